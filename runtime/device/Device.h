@@ -1,0 +1,10 @@
+#pragma once
+
+namespace rt {
+
+class Device {
+public:
+    virtual ~Device() = default;
+};
+
+} // namespace rt

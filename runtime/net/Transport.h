@@ -1,0 +1,10 @@
+#pragma once
+
+namespace rt {
+
+class Transport {
+public:
+    virtual ~Transport() = default;
+};
+
+} // namespace rt
