@@ -19,6 +19,7 @@ public:
 
     void retainReference() noexcept { ++references_; }
     void releaseReference() noexcept;
+    bool hasOneReference() const noexcept { return references_ == 1; }
     const std::shared_ptr<Anchor>& weakAnchor();
 
 protected:

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "runtime/core/Object.h"
+
+#include <pugixml.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace rt {
+
+namespace errors {
+inline constexpr int malformedXml = 203;
+}
+
+/// A live view of one XML element, which keeps its document alive. It is plain data and belongs to no domain.
+class Xml final : public Object {
+public:
+    struct Attribute {
+        QString name;
+        QString value;
+
+        bool operator==(const Attribute&) const = default;
+    };
+
+    /// The document's root element. Blank input gives an element with no name and nothing in it; input that
+    /// is not well-formed throws an Error.
+    static Ref<Xml> parse(const QString& text);
+    static Ref<Xml> parseUtf8(QByteArrayView bytes);
+    /// The empty root element of a new document.
+    static Ref<Xml> create(const QString& name);
+
+    QString name() const;
+    /// The text directly inside the element, without the white space around it.
+    QString text() const;
+
+    bool hasAttribute(const QString& name) const;
+    /// Empty for a missing attribute.
+    QString attribute(const QString& name) const;
+    /// In document order.
+    std::vector<Attribute> attributes() const;
+    /// A new attribute goes last.
+    void setAttribute(const QString& name, const QString& value);
+    void removeAttribute(const QString& name);
+
+    /// Elements in document order: those of that name, or all when the name is empty.
+    std::vector<Ref<Xml>> children(const QString& name = {}) const;
+    std::vector<Ref<Xml>> descendants(const QString& name = {}) const;
+    /// The first of them; an empty reference when there is none.
+    Ref<Xml> child(const QString& name) const;
+    Ref<Xml> descendant(const QString& name) const;
+
+    /// The element and all below it, as the root of a document of its own.
+    Ref<Xml> copy() const;
+    /// The element's markup.
+    QString toString() const override;
+
+private:
+    using Document = std::shared_ptr<pugi::xml_document>;
+
+    Xml(Document document, pugi::xml_node element)
+        : Object(PlainData{}), document_(std::move(document)), element_(element) {}
+
+    static Ref<Xml> view(const Document& document, pugi::xml_node element);
+
+    Document document_;
+    pugi::xml_node element_;
+};
+
+} // namespace rt

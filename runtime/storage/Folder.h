@@ -1,0 +1,58 @@
+#pragma once
+
+#include "runtime/storage/FileIo.h"
+
+namespace rt {
+
+/// The files below one directory, by relative names such as "cache/lista.bin". A name that would leave the
+/// directory reads as a missing file, and makes everything else throw an Error.
+class Folder {
+public:
+    explicit Folder(QString directory) : directory_(std::move(directory)) {}
+
+    const QString& directory() const { return directory_; }
+    /// The full path, for showing to the user.
+    QString pathOf(const QString& name) const;
+
+    bool exists(const QString& name) const;
+    /// 0 for a missing file.
+    qint64 size(const QString& name) const;
+    /// Nothing when the file is missing or cannot be read.
+    std::optional<QByteArray> read(const QString& name) const;
+
+private:
+    QString directory_;
+};
+
+/// A folder that the app may write to. Missing sub-folders are made as needed, only their owner can read the
+/// files, and a failure throws an Error.
+class PrivateFolder final : public Folder {
+public:
+    enum class Condition { Working, Unwritable, Full };
+
+    using Folder::Folder;
+
+    /// Atomic: a failure leaves the old content.
+    void replace(const QString& name, QByteArrayView content);
+    void append(const QString& name, QByteArrayView content);
+    /// A missing file is no failure.
+    void remove(const QString& name);
+
+    /// The bytes left on the volume; 0 when that cannot be told.
+    qint64 freeSpace() const;
+
+    /// Stand-ins for a bad volume, which file permissions cannot provide to tests that run as root.
+    void simulate(Condition condition) { condition_ = condition; }
+    void simulateFreeSpace(std::optional<qint64> bytes) { simulatedFreeSpace_ = bytes; }
+    /// How many times a file has been replaced or appended to.
+    int writeCount() const { return writeCount_; }
+
+private:
+    QString prepareWrite(const QString& name);
+
+    Condition condition_ = Condition::Working;
+    std::optional<qint64> simulatedFreeSpace_;
+    int writeCount_ = 0;
+};
+
+} // namespace rt
