@@ -57,8 +57,10 @@ const auto registration =
         .staticMethod("center", withDefault(&StringUtils::center, StringUtils::defaultPad))
         .staticMethod("padLeft", &StringUtils::padLeft)
         .staticMethod("padRight", &StringUtils::padRight)
-        .staticMethod("repeat", [](const QString& text,
-                                   std::optional<int> count) { return StringUtils::repeat(text, count.value_or(1)); })
+        .staticMethod("repeat",
+                      [](const QString& text, std::optional<int> count) {
+                          return StringUtils::repeat(text, count.value_or(1));
+                      })
         .staticMethod("truncate", withDefault(&StringUtils::truncate, StringUtils::defaultSuffix))
         .staticMethod("substr", &StringUtils::substr)
         .staticMethod("capitalize",
@@ -79,7 +81,8 @@ const auto registration =
         .staticMethod("converBoolean", &StringUtils::converBoolean)
         .staticMethod("base64Encode", &StringUtils::base64Encode)
         .staticMethod("checkStringLength", &StringUtils::checkStringLength)
-        .staticMethod("relativePath", withDefault(&StringUtils::relativePath, StringUtils::defaultPathDelimiter))
+        .staticMethod("relativePath",
+                      withDefault(&StringUtils::relativePath, StringUtils::defaultPathDelimiter))
         .staticMethod("substrLastFolder", &StringUtils::substrLastFolder)
         .staticMethod("substrMovieName", &StringUtils::substrMovieName)
         .staticMethod("substrBswfName", &StringUtils::substrBswfName);

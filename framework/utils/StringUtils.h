@@ -33,8 +33,10 @@ public:
     /// For these two, `sub` is a pattern in which only "^", "$" and "|" keep their meaning.
     static int countOf(const QString& text, const QString& sub, bool caseSensitive = true);
     static QString remove(const QString& text, const QString& sub, bool caseSensitive = true);
-    /// Pieces of at most `length` that end in a delimiter; a piece without one is truncated and followed by "".
-    static QStringList block(const QString& text, int length, const QString& delimiter = defaultBlockDelimiter);
+    /// Pieces of at most `length` that end in a delimiter; a piece without one is truncated and followed by
+    /// "".
+    static QStringList block(const QString& text, int length,
+                             const QString& delimiter = defaultBlockDelimiter);
 
     // Blanks.
     static QString trim(const QString& text);

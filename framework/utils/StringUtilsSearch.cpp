@@ -68,7 +68,8 @@ int StringUtils::countOf(const QString& text, const QString& sub, bool caseSensi
     if (text.isNull())
         return 0;
     int count = 0;
-    for (auto matches = searchPattern(sub, caseSensitive).globalMatch(text); matches.hasNext(); matches.next())
+    for (auto matches = searchPattern(sub, caseSensitive).globalMatch(text); matches.hasNext();
+         matches.next())
         ++count;
     return count;
 }
@@ -104,7 +105,8 @@ QString StringUtils::relativePath(const QString& base, const QString& path, cons
         ++common;
     if (common == 0)
         return path;
-    const QStringList upwards = common == from.size() ? QStringList{"."} : QStringList(from.size() - common, "..");
+    const QStringList upwards =
+        common == from.size() ? QStringList{"."} : QStringList(from.size() - common, "..");
     return (upwards + to.mid(common)).join(delimiter);
 }
 

@@ -38,8 +38,8 @@ bool StringUtils::isWordCharacter(QChar character) {
 QString StringUtils::capitalize(const QString& text, bool allWords) {
     QString result = trimLeft(text);
     for (qsizetype index = 0; index < result.size(); ++index) {
-        const bool raised = index == 0 ? allWords || isWordCharacter(result[0])
-                                       : allWords && isWhiteSpace(result[index - 1]);
+        const bool raised =
+            index == 0 ? allWords || isWordCharacter(result[0]) : allWords && isWhiteSpace(result[index - 1]);
         if (raised)
             result[index] = result[index].toUpper();
     }
@@ -55,8 +55,8 @@ QString StringUtils::properCase(const QString& text) {
 }
 
 QString StringUtils::swapCase(const QString& text) {
-    return withFirstWordCharacter(text,
-                                  [](QChar first) { return first.isUpper() ? first.toLower() : first.toUpper(); });
+    return withFirstWordCharacter(
+        text, [](QChar first) { return first.isUpper() ? first.toLower() : first.toUpper(); });
 }
 
 QString StringUtils::reverse(const QString& text) {
