@@ -15,6 +15,12 @@ public:
     rt::Ref<rt::LoaderContext> Context;
     /// Makes the resource addresses relative.
     bool isDebug = false;
+
+    /// Where pictures and display movies load: one child domain, and a parent that is never shown.
+    const rt::Ref<rt::LoaderContext>& tempContext();
+
+private:
+    rt::Ref<rt::LoaderContext> tempContext_;
 };
 
 } // namespace framework
