@@ -1,0 +1,129 @@
+#include "runtime/codec/Xml.h"
+
+#include "runtime/core/DefineClass.h"
+
+#include <sstream>
+
+namespace rt {
+
+namespace {
+
+const auto registration = defineClass<Xml, Object>(runtimeUnit, "runtime.Xml");
+
+auto elementsNamed(const QString& name) {
+    return [wanted = name.toUtf8()](pugi::xml_node node) {
+        return node.type() == pugi::node_element && (wanted.isEmpty() || wanted == node.name());
+    };
+}
+
+bool isBlank(QByteArrayView bytes) {
+    return QString::fromUtf8(bytes).trimmed().isEmpty();
+}
+
+} // namespace
+
+Ref<Xml> Xml::view(const Document& document, pugi::xml_node element) {
+    return Ref<Xml>::adopt(new Xml(document, element));
+}
+
+Ref<Xml> Xml::parse(const QString& text) {
+    return parseUtf8(text.toUtf8());
+}
+
+Ref<Xml> Xml::parseUtf8(QByteArrayView bytes) {
+    const auto document = std::make_shared<pugi::xml_document>();
+    const auto result =
+        document->load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!result && !isBlank(bytes))
+        throw Error("TypeError", errors::malformedXml,
+                    format("The XML is malformed at offset {}: {}.", result.offset, result.description()));
+    return view(document, document->document_element());
+}
+
+Ref<Xml> Xml::create(const QString& name) {
+    const auto document = std::make_shared<pugi::xml_document>();
+    return view(document, document->append_child(name.toUtf8().constData()));
+}
+
+QString Xml::name() const {
+    return QString::fromUtf8(element_.name());
+}
+
+QString Xml::text() const {
+    QString text;
+    for (const pugi::xml_node node : element_.children())
+        text += QString::fromUtf8(node.value());
+    return text.trimmed();
+}
+
+bool Xml::hasAttribute(const QString& name) const {
+    return !element_.attribute(name.toUtf8().constData()).empty();
+}
+
+QString Xml::attribute(const QString& name) const {
+    return QString::fromUtf8(element_.attribute(name.toUtf8().constData()).value());
+}
+
+std::vector<Xml::Attribute> Xml::attributes() const {
+    std::vector<Attribute> all;
+    for (const pugi::xml_attribute attribute : element_.attributes())
+        all.push_back({QString::fromUtf8(attribute.name()), QString::fromUtf8(attribute.value())});
+    return all;
+}
+
+void Xml::setAttribute(const QString& name, const QString& value) {
+    const QByteArray key = name.toUtf8();
+    pugi::xml_attribute attribute = element_.attribute(key.constData());
+    if (!attribute)
+        attribute = element_.append_attribute(key.constData());
+    attribute.set_value(value.toUtf8().constData());
+}
+
+void Xml::removeAttribute(const QString& name) {
+    element_.remove_attribute(name.toUtf8().constData());
+}
+
+std::vector<Ref<Xml>> Xml::children(const QString& name) const {
+    const auto isWanted = elementsNamed(name);
+    std::vector<Ref<Xml>> found;
+    for (const pugi::xml_node node : element_.children()) {
+        if (isWanted(node))
+            found.push_back(view(document_, node));
+    }
+    return found;
+}
+
+std::vector<Ref<Xml>> Xml::descendants(const QString& name) const {
+    const auto isWanted = elementsNamed(name);
+    std::vector<Ref<Xml>> found;
+    // The library's search walks without recursion, so no depth of nesting can exhaust the stack.
+    element_.find_node([&](pugi::xml_node node) {
+        if (isWanted(node))
+            found.push_back(view(document_, node));
+        return false;
+    });
+    return found;
+}
+
+Ref<Xml> Xml::child(const QString& name) const {
+    const auto node = element_.find_child(elementsNamed(name));
+    return node ? view(document_, node) : nullptr;
+}
+
+Ref<Xml> Xml::descendant(const QString& name) const {
+    const auto node = element_.find_node(elementsNamed(name));
+    return node ? view(document_, node) : nullptr;
+}
+
+Ref<Xml> Xml::copy() const {
+    const auto document = std::make_shared<pugi::xml_document>();
+    return view(document, document->append_copy(element_));
+}
+
+QString Xml::toString() const {
+    std::ostringstream markup;
+    element_.print(markup, "", pugi::format_raw, pugi::encoding_utf8);
+    return QString::fromStdString(markup.str());
+}
+
+} // namespace rt

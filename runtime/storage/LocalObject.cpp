@@ -1,0 +1,112 @@
+#include "runtime/storage/LocalObject.h"
+
+#include "runtime/storage/Files.h"
+#include "runtime/storage/LocalObjects.h"
+#include "runtime/storage/Serialization.h"
+
+#include <QtEndian>
+
+#include <lzma.h>
+
+#include <algorithm>
+
+namespace rt {
+
+namespace {
+
+/// A file is the serialised data and then its checksum.
+constexpr qsizetype CHECKSUM_SIZE = sizeof(quint64);
+
+QByteArray checksumOf(QByteArrayView bytes) {
+    QByteArray checksum(CHECKSUM_SIZE, 0);
+    qToLittleEndian<quint64>(lzma_crc64(reinterpret_cast<const uchar*>(bytes.data()), bytes.size(), 0),
+                             checksum.data());
+    return checksum;
+}
+
+/// Empty when the file is damaged.
+Ref<Dictionary> dataIn(QByteArrayView file) {
+    if (file.size() <= CHECKSUM_SIZE || !file.endsWith(checksumOf(file.chopped(CHECKSUM_SIZE))))
+        return nullptr;
+    try {
+        return deserialize(file.chopped(CHECKSUM_SIZE)).as<Dictionary>();
+    } catch (const Error&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+void LocalObject::construct() {
+    data_ = dataIn(service<Files>().storage().read(fileName_).value_or(QByteArray()));
+    if (!data_)
+        data_ = Dictionary::create();
+    saved_ = Fingerprint(data_);
+}
+
+void LocalObject::sever() {
+    EventDispatcher::sever();
+    data_->clear();
+    saved_ = {};
+}
+
+FlushResult LocalObject::flush(qint64 allowance) {
+    using enum LocalObjects::RoomPolicy;
+    if (allowance > 0) {
+        const auto policy = service<LocalObjects>().roomPolicy();
+        if (policy == AskUser) {
+            isPending_ = true;
+            return FlushResult::Pending;
+        }
+        const qint64 freeSpace = service<Files>().storage().freeSpace();
+        if (policy == Refuse || (freeSpace > 0 && freeSpace < allowance))
+            throw Error("IOError", errors::fileFailure, "There is no room for the local data.");
+    }
+    save();
+    return FlushResult::Flushed;
+}
+
+void LocalObject::clear() {
+    data_->clear();
+    service<Files>().storage().remove(fileName_);
+    saved_ = Fingerprint(data_);
+    lastSaveFailed_ = false;
+}
+
+void LocalObject::save() {
+    if (!saved_.hasChanged())
+        return;
+    lastSaveFailed_ = true;
+    QByteArray file = serialize(data_);
+    file += checksumOf(file);
+    service<Files>().storage().replace(fileName_, file);
+    saved_ = Fingerprint(data_);
+    lastSaveFailed_ = false;
+}
+
+bool LocalObject::trySave() {
+    try {
+        save();
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+void LocalObject::settle(bool granted) {
+    if (std::exchange(isPending_, false))
+        dispatch<FlushStatusEvent>(granted && trySave() ? FlushStatusEvent::SUCCESS
+                                                        : FlushStatusEvent::FAILED);
+}
+
+bool LocalObject::canBeForgotten() const {
+    if (!hasOneReference() || isPending_ || hasEventListener(FlushStatusEvent::FLUSH_STATUS) ||
+        saved_.isHeldElsewhere())
+        return false;
+    if (!saved_.hasChanged())
+        return true;
+    // On a full volume every copy of a download would otherwise pile up in memory. Settings stay.
+    return lastSaveFailed_ && std::ranges::any_of(data_->entries(), &Value::isBytes);
+}
+
+} // namespace rt
