@@ -1,0 +1,67 @@
+#include "runtime/codec/Compression.h"
+#include "runtime/codec/RsaKey.h"
+#include "runtime/codec/Xml.h"
+#include "runtime/codec/Zip.h"
+#include "standin/server/game/LoginCipher.h"
+#include "tests/support/Testing.h"
+
+namespace {
+
+using namespace rt;
+
+TEST(Codec, DecodersAreBoundedAndRefuseDamage) {
+    const QByteArray plain = QByteArray("0123456789").repeated(10'000);
+    for (const auto& [pack, unpack] : {std::pair(&zlibDeflate, &zlibInflate), std::pair(&lzmaCompress, &lzmaDecompress)}) {
+        QByteArray packed = pack(plain);
+        EXPECT_EQ(unpack(packed + "rest", plain.size()), plain);
+        EXPECT_EQ(unpack(pack({}), 0), "");
+        EXPECT_THROW(unpack(packed, plain.size() - 1), Error);
+        for (qsizetype size = 0; size < packed.size(); ++size)
+            EXPECT_THROW(unpack(packed.first(size), MAX_INFLATED_SIZE), Error);
+        ++packed[packed.size() / 2];
+        EXPECT_THROW(unpack(packed, MAX_INFLATED_SIZE), Error);
+    }
+}
+
+TEST(Codec, ArchivesKeepTheirOrderAndRefuseDamage) {
+    std::vector<ZipEntry> entries{{"z.xml", QByteArray(1000, 'z')}, {"empty", ""}, {"ui/ñ.xml", "q7#k"}, {"ui/", ""}};
+    QByteArray archive = writeZip(entries);
+    entries.pop_back();
+    EXPECT_TRUE(readZip(archive, 1004) == entries);
+    EXPECT_THROW(readZip(archive, 1003), Error);
+    EXPECT_THROW(readZip(archive.chopped(5)), Error);
+    EXPECT_THROW(readZip({}), Error);
+    ++archive[archive.indexOf("ñ.xml") + 7];
+    EXPECT_THROW(readZip(archive), Error);
+}
+
+TEST(Codec, RsaCutsALongTextIntoBlocks) {
+    const standin::LoginCipher server;
+    const auto key = RsaKey::create('\0' + server.modulus(), server.exponent());
+    for (const int extra : {0, 1}) {
+        const QByteArray plain(key->blockSize() - 11 + extra, 'p');
+        const QByteArray cipher = key->encrypt(plain);
+        EXPECT_EQ(cipher.size(), key->blockSize() * (1 + extra));
+        EXPECT_EQ(server.decrypt(cipher), plain);
+    }
+    EXPECT_THROW(RsaKey::create({}, server.exponent()), Error);
+    EXPECT_THROW(RsaKey::create("\x07", "\x03"), Error);
+    EXPECT_THROW(RsaKey::create(server.modulus(), "\x01"), Error);
+}
+
+TEST(Codec, XmlElementsOutliveTheirRootAndKeepAttributeOrder) {
+    const auto items = Xml::parse("<r><a><i z='1' b='ñ&amp;'/></a><i> t </i></r>")->descendants("i");
+    ASSERT_EQ(items.size(), 2U);
+    const auto copy = items[0]->copy();
+    items[0]->setAttribute("a", "<");
+    items[0]->setAttribute("z", "2");
+    EXPECT_EQ(items[0]->toString(), R"(<i z="2" b="ñ&amp;" a="&lt;"/>)");
+    EXPECT_EQ(copy->attribute("z"), "1");
+    EXPECT_EQ(items[1]->text(), "t");
+
+    EXPECT_TRUE(Xml::parse(" ")->descendants().empty());
+    for (const char* malformed : {"<r><a></r>", "<r a='1", "just words"})
+        EXPECT_THROW(Xml::parse(malformed), Error) << malformed;
+}
+
+} // namespace

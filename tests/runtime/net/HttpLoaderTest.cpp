@@ -1,0 +1,127 @@
+#include "runtime/net/HttpLoader.h"
+
+#include "runtime/net/HttpSettings.h"
+#include "tests/runtime/net/NetLog.h"
+#include "tests/support/TestTransport.h"
+
+namespace {
+
+using namespace rt;
+using test::Answer;
+using test::Fault;
+
+struct HttpLoaderTest : testing::Test {
+    QString fetch(const HttpRequest& request) {
+        loader->load(request);
+        EXPECT_EQ(log.take(), "");
+        EXPECT_TRUE(rig.advanceUntil([&] { return !loader->isLoading(); }, 600'000));
+        return log.take();
+    }
+
+    void redirect(const QString& from, int status, const QString& to) {
+        net.serve(from, Answer{.status = status, .body = "moved", .headers = {{"location", to}}});
+    }
+
+    test::Rig rig;
+    test::TestTransport& net = rig.transport();
+    Ref<HttpLoader> loader = rig.make<HttpLoader>();
+    test::NetLog log{rig, *loader};
+};
+
+TEST_F(HttpLoaderTest, FieldsKeepTheirOrderAndAreEscaped) {
+    net.serve("", "\xEF\xBB\xBFñ");
+    const FormFields fields{{"z", "old"}, {"a", 0.5}, {"z", "a+b &=ñ%41"}};
+    EXPECT_EQ(fetch({.url = "http://a/get?v=1#top", .fields = fields}), "200 complete");
+    EXPECT_EQ(fetch({.url = "http://a/post", .method = HttpMethod::Post, .fields = fields}), "200 complete");
+
+    const QByteArray encoded = "z=a%2Bb%20%26%3D%C3%B1%2541&a=0.5";
+    EXPECT_EQ(net.requests()[0].target(), "/get?v=1&" + encoded);
+    EXPECT_EQ(net.requests()[1].body, encoded);
+    EXPECT_EQ(net.requests()[1].fields(), fields);
+    EXPECT_EQ(loader->text(), "ñ");
+}
+
+TEST_F(HttpLoaderTest, EveryFailureEndsOnceAndQuotesNoQuery) {
+    net.serve("", "12345678");
+    const std::pair<Fault, const char*> cases[] = {{Fault::Unreachable, "#2032"}, {Fault::Forbidden, "#301"},
+        {Fault::Stall, "#2032"}, {Fault::StallInBody, "200 #2032"}, {Fault::Cut, "200 #2032"}};
+    for (const auto& [fault, events] : cases) {
+        net.inject("/file", fault, 1);
+        EXPECT_EQ(fetch({"http://me:secret@a/file?key=secret"}), events);
+        EXPECT_THAT(log.lastError(), testing::AllOf(test::HasText("http://a/file"), testing::Not(test::HasText("secret"))));
+        EXPECT_EQ(net.inFlight(), 0);
+    }
+    for (const char* address : {"file:///etc/passwd", "config.xml", "", "http://a:b/?key=secret"}) {
+        EXPECT_EQ(fetch({address}), "#2032");
+        EXPECT_THAT(log.lastError(), testing::Not(test::HasText("secret")));
+    }
+    EXPECT_THROW(loader->load({.url = "http://a/", .headers = {{"X-A", "1\r\nX-B: 2"}}}), Error);
+    EXPECT_EQ(net.count(), 5);
+}
+
+TEST_F(HttpLoaderTest, TheTimeOutCountsSilenceOnly) {
+    rig.service<HttpSettings>().setIdleTimeout(30'000);
+    net.serve("/slow", Answer{.body = "abcd", .latency = 29'000, .pieces = 4});
+    QList<qint64> progress;
+    loader->addEventListener(ProgressEvent::PROGRESS, {rig.observer(), [&](ProgressEvent& event) {
+        progress << event.bytesLoaded() << event.bytesTotal();
+    }});
+    EXPECT_EQ(fetch({"http://a/slow"}), "200 complete");
+    EXPECT_EQ(progress, (QList<qint64>{1, 4, 2, 4, 3, 4, 4, 4}));
+
+    net.serve("/slow", Answer{.body = "abcd", .latency = 29'000});
+    net.inject("", Fault::StallInBody);
+    const Millis start = rig.clock().now();
+    EXPECT_EQ(fetch({"http://a/slow"}), "200 #2032");
+    EXPECT_EQ(rig.clock().now() - start, 29'000 + 30'000);
+}
+
+TEST_F(HttpLoaderTest, RedirectsGiveNothingAway) {
+    net.serve("", "end");
+    redirect("https://a/1", 307, "/2");
+    redirect("https://a/2", 302, "https://b/3");
+    EXPECT_EQ(fetch({"https://a/1", HttpMethod::Post, {{"p", "x"}}, {{"X-Session", "s"}}}), "200 complete");
+    EXPECT_EQ(loader->data(), "end");
+    const auto sent = net.requests();
+    EXPECT_EQ(sent[1].method + sent[1].field("p") + sent[1].header("X-Session"), "POSTxs");
+    EXPECT_EQ(sent[2].method + sent[2].body, "GET");
+    EXPECT_TRUE(sent[2].headers.empty());
+
+    for (const char* target : {"http://a/plain", "file:///etc/passwd", "https://a/loop"}) {
+        redirect("/loop", 301, target);
+        EXPECT_EQ(fetch({"https://a/loop"}), "#2032") << target;
+    }
+    EXPECT_EQ(net.count("/plain"), 0);
+}
+
+TEST_F(HttpLoaderTest, AListenerMayStartTheNextRequestOrClose) {
+    net.serve("/bad", Answer{.status = 500, .body = "no"});
+    net.serve("/good", "yes");
+    loader->addEventListener(HttpStatusEvent::HTTP_STATUS, {rig.observer(), [&] {
+        if (loader->status() == 500)
+            loader->load({"http://a/good"});
+    }});
+    EXPECT_EQ(fetch({"http://a/bad"}), "500 200 complete");
+    EXPECT_EQ(loader->data(), "yes");
+
+    loader->addEventListener(ProgressEvent::PROGRESS, {rig.observer(), [&] { loader->close(); }});
+    loader->load({"http://a/good"});
+    rig.advance(600'000);
+    EXPECT_EQ(log.take(), "200");
+}
+
+TEST_F(HttpLoaderTest, APendingRequestLivesUntilItEndsOrItsDomainCloses) {
+    const auto game = rig.runtime().createDomain();
+    game->make<HttpLoader>()->load({"http://nowhere/"});
+    rig.advance(100);
+    EXPECT_THAT(rig.takeUncaughtErrors(), testing::ElementsAre(test::HasText("#2032")));
+    EXPECT_TRUE(game->objects().empty());
+
+    game->make<HttpLoader>()->load({"http://nowhere/"});
+    game->close();
+    EXPECT_EQ(net.inFlight(), 0);
+    rig.advance(100);
+    EXPECT_TRUE(game->objects().empty());
+}
+
+} // namespace

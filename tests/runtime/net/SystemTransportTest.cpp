@@ -1,0 +1,191 @@
+#include "runtime/net/SystemTransport.h"
+
+#include "runtime/net/HttpLoader.h"
+#include "runtime/net/Socket.h"
+#include "runtime/storage/FileIo.h"
+#include "tests/runtime/net/NetLog.h"
+#include "tests/support/TestDevice.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
+#include <QTimer>
+
+namespace {
+
+using namespace rt;
+
+/// Answers each request with the given bytes, so that it can break the protocol in any way.
+class ScriptedServer {
+public:
+    explicit ScriptedServer(std::unique_ptr<QTcpServer> server = std::make_unique<QTcpServer>())
+        : server_(std::move(server)) {
+        server_->listen(QHostAddress::LocalHost);
+        QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, [this] { accept(); });
+    }
+
+    int port() const { return server_->serverPort(); }
+    QString address(const char* origin = "http://127.0.0.1") const { return format("{}:{}/", origin, port()); }
+
+    /// The last one is repeated.
+    QByteArrayList answers;
+    bool hangsUp = false;
+    QByteArray received;
+    int connections = 0;
+
+private:
+    void accept() {
+        QTcpSocket* socket = server_->nextPendingConnection();
+        ++connections;
+        QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
+            const QByteArray bytes = socket->readAll();
+            received += bytes;
+            if (!bytes.contains("\r\n\r\n") || answers.isEmpty())
+                return;
+            socket->write(answers.size() > 1 ? answers.takeFirst() : answers.first());
+            if (hangsUp)
+                socket->disconnectFromHost();
+        });
+    }
+
+    std::unique_ptr<QTcpServer> server_;
+};
+
+QByteArray answer(int status, const QByteArray& body, const QString& header = "Set-Cookie: a=b") {
+    return format("HTTP/1.1 {} X\r\n{}\r\nContent-Length: {}\r\n\r\n", status, header, body.size()).toUtf8() + body;
+}
+
+/// A runtime on the real network. The clock stays virtual, so no time-out fires unless a test moves it.
+class RealNetwork {
+public:
+    explicit RealNetwork(test::Rig& rig)
+        : runtime_(Platform{rig.clock(), rig.device(), *transport_, {}, {}}), log(rig, *loader) {}
+
+    bool runUntil(const std::function<bool()>& condition) {
+        QTimer patience;
+        patience.setSingleShot(true);
+        patience.start(std::chrono::seconds(30));
+        for (runtime_.scheduler().runDue(); !condition() && patience.isActive(); runtime_.scheduler().runDue())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return condition();
+    }
+
+    QString fetch(const HttpRequest& request) {
+        loader->load(request);
+        EXPECT_TRUE(runUntil([&] { return !loader->isLoading(); }));
+        return log.take();
+    }
+
+private:
+    std::unique_ptr<Transport> transport_ = makeSystemTransport();
+    Runtime runtime_;
+
+public:
+    Ref<HttpLoader> loader = runtime_.createDomain()->make<HttpLoader>();
+    test::NetLog log;
+};
+
+struct SystemTransportTest : testing::Test {
+    test::Rig rig;
+    ScriptedServer server;
+    RealNetwork net{rig};
+};
+
+TEST_F(SystemTransportTest, ErrorStatusesDeliverTheirBodyOverOneConnection) {
+    for (const int status : {200, 404, 400, 401, 403, 426, 500}) {
+        server.answers = {answer(status, "the body")};
+        EXPECT_EQ(net.fetch({server.address(), HttpMethod::Post, {{"a", "+"}}, {{"X-App", "1"}}}),
+                  format("{} {}", status, status == 200 ? "complete" : "#2032"));
+        EXPECT_EQ(net.loader->data(), "the body") << status;
+    }
+    EXPECT_TRUE(server.received.contains("X-App: 1\r\n") && server.received.contains("\r\n\r\na=%2B"));
+    EXPECT_FALSE(server.received.contains("Cookie"));
+    EXPECT_EQ(server.connections, 1);
+}
+
+TEST_F(SystemTransportTest, ABrokenAnswerIsAFailure) {
+    server.hangsUp = true;
+    for (const QByteArray& broken : {answer(200, "the body").chopped(3), answer(200, "the body").chopped(8),
+                                     QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n"),
+                                     QByteArray("no protocol at all\r\n\r\n"), QByteArray()}) {
+        server.answers = {broken};
+        EXPECT_TRUE(net.fetch({server.address() + "?key=secret"}).endsWith("#2032")) << broken.toStdString();
+        EXPECT_THAT(net.log.lastError(), testing::Not(test::HasText("secret")));
+    }
+}
+
+TEST_F(SystemTransportTest, ASilentPeerTimesOut) {
+    net.loader->load({server.address()});
+    ASSERT_TRUE(net.runUntil([&] { return !server.received.isEmpty(); }));
+    rig.clock().skip(60'000);
+    ASSERT_TRUE(net.runUntil([&] { return !net.loader->isLoading(); }));
+    EXPECT_EQ(net.log.take(), "#2032");
+}
+
+TEST_F(SystemTransportTest, ARedirectLeavesTheHeadersBehind) {
+    ScriptedServer other;
+    other.answers = {answer(200, "there")};
+    server.answers = {answer(302, "moved", "Location: " + other.address())};
+    EXPECT_EQ(net.fetch({.url = server.address(), .headers = {{"X-Session", "s"}}}), "200 complete");
+    EXPECT_EQ(net.loader->data(), "there");
+    EXPECT_FALSE(other.received.contains("X-Session"));
+}
+
+TEST_F(SystemTransportTest, OnlyATrustedCertificateForThatHostIsAccepted) {
+    const QString certificate = rig.dataDirectory() + "/cert.pem";
+    const QString key = rig.dataDirectory() + "/key.pem";
+    QProcess maker;
+    maker.start("openssl", QProcess::splitCommand(u"req -x509 -newkey rsa:2048 -nodes -subj /CN=localhost -addext "
+                                                  "subjectAltName=DNS:localhost")
+                               << "-out" << certificate << "-keyout" << key);
+    ASSERT_TRUE(maker.waitForFinished() && maker.exitCode() == 0);
+    QSslConfiguration identity;
+    identity.setLocalCertificate(QSslCertificate(*readFile(certificate)));
+    identity.setPrivateKey(QSslKey(*readFile(key), QSsl::Rsa));
+    identity.setPeerVerifyMode(QSslSocket::VerifyNone);
+    auto listener = std::make_unique<QSslServer>();
+    listener->setSslConfiguration(identity);
+    ScriptedServer secure(std::move(listener));
+    secure.answers = {answer(200, "safe"), answer(302, "", "Location: " + server.address())};
+
+    EXPECT_EQ(net.fetch({secure.address("https://localhost")}), "#2032");
+
+    const QByteArray before = qgetenv("SSL_CERT_FILE");
+    qputenv("SSL_CERT_FILE", certificate.toLocal8Bit());
+    RealNetwork trusting(rig);
+    before.isNull() ? qunsetenv("SSL_CERT_FILE") : qputenv("SSL_CERT_FILE", before);
+    EXPECT_EQ(trusting.fetch({secure.address("https://127.0.0.1")}), "#2032");
+    EXPECT_EQ(secure.received, "");
+    EXPECT_EQ(trusting.fetch({secure.address("https://localhost")}), "200 complete");
+    EXPECT_EQ(trusting.fetch({secure.address("https://localhost")}), "#2032");
+    EXPECT_EQ(server.connections, 0);
+}
+
+TEST_F(SystemTransportTest, SocketsCarryEverythingBeforeTheyClose) {
+    const auto socket = net.loader->make<Socket>();
+    test::NetLog log(rig, *socket);
+    const auto sendOnNewConnection = [&](const QByteArray& bytes) {
+        socket->connect("127.0.0.1", server.port());
+        ASSERT_TRUE(net.runUntil([&] { return socket->connected(); }));
+        socket->write(bytes);
+    };
+
+    const QByteArray bulk(8'000'000, 'x');
+    sendOnNewConnection(bulk);
+    socket->close();
+    EXPECT_TRUE(net.runUntil([&] { return server.received.size() == bulk.size(); }));
+
+    server.answers = {"bye"};
+    server.hangsUp = true;
+    sendOnNewConnection("hello\r\n\r\n");
+    ASSERT_TRUE(net.runUntil([&] { return !socket->connected(); }));
+    EXPECT_EQ(socket->readAll(), "bye");
+
+    const int unusedPort = ScriptedServer().port();
+    socket->connect("127.0.0.1", unusedPort);
+    ASSERT_TRUE(net.runUntil([&] { return !log.lastError().isEmpty(); }));
+    EXPECT_EQ(log.take(), "connect connect close #2031");
+}
+
+} // namespace
