@@ -11,7 +11,8 @@ using namespace rt;
 
 TEST(Codec, DecodersAreBoundedAndRefuseDamage) {
     const QByteArray plain = QByteArray("0123456789").repeated(10'000);
-    for (const auto& [pack, unpack] : {std::pair(&zlibDeflate, &zlibInflate), std::pair(&lzmaCompress, &lzmaDecompress)}) {
+    for (const auto& [pack, unpack] :
+         {std::pair(&zlibDeflate, &zlibInflate), std::pair(&lzmaCompress, &lzmaDecompress)}) {
         QByteArray packed = pack(plain);
         EXPECT_EQ(unpack(packed + "rest", plain.size()), plain);
         EXPECT_EQ(unpack(pack({}), 0), "");
@@ -24,7 +25,8 @@ TEST(Codec, DecodersAreBoundedAndRefuseDamage) {
 }
 
 TEST(Codec, ArchivesKeepTheirOrderAndRefuseDamage) {
-    std::vector<ZipEntry> entries{{"z.xml", QByteArray(1000, 'z')}, {"empty", ""}, {"ui/ñ.xml", "q7#k"}, {"ui/", ""}};
+    std::vector<ZipEntry> entries{
+        {"z.xml", QByteArray(1000, 'z')}, {"empty", ""}, {"ui/ñ.xml", "q7#k"}, {"ui/", ""}};
     QByteArray archive = writeZip(entries);
     entries.pop_back();
     EXPECT_TRUE(readZip(archive, 1004) == entries);

@@ -43,12 +43,16 @@ TEST_F(HttpLoaderTest, FieldsKeepTheirOrderAndAreEscaped) {
 
 TEST_F(HttpLoaderTest, EveryFailureEndsOnceAndQuotesNoQuery) {
     net.serve("", "12345678");
-    const std::pair<Fault, const char*> cases[] = {{Fault::Unreachable, "#2032"}, {Fault::Forbidden, "#301"},
-        {Fault::Stall, "#2032"}, {Fault::StallInBody, "200 #2032"}, {Fault::Cut, "200 #2032"}};
+    const std::pair<Fault, const char*> cases[] = {{Fault::Unreachable, "#2032"},
+                                                   {Fault::Forbidden, "#301"},
+                                                   {Fault::Stall, "#2032"},
+                                                   {Fault::StallInBody, "200 #2032"},
+                                                   {Fault::Cut, "200 #2032"}};
     for (const auto& [fault, events] : cases) {
         net.inject("/file", fault, 1);
         EXPECT_EQ(fetch({"http://me:secret@a/file?key=secret"}), events);
-        EXPECT_THAT(log.lastError(), testing::AllOf(test::HasText("http://a/file"), testing::Not(test::HasText("secret"))));
+        EXPECT_THAT(log.lastError(),
+                    testing::AllOf(test::HasText("http://a/file"), testing::Not(test::HasText("secret"))));
         EXPECT_EQ(net.inFlight(), 0);
     }
     for (const char* address : {"file:///etc/passwd", "config.xml", "", "http://a:b/?key=secret"}) {
@@ -64,8 +68,9 @@ TEST_F(HttpLoaderTest, TheTimeOutCountsSilenceOnly) {
     net.serve("/slow", Answer{.body = "abcd", .latency = 29'000, .pieces = 4});
     QList<qint64> progress;
     loader->addEventListener(ProgressEvent::PROGRESS, {rig.observer(), [&](ProgressEvent& event) {
-        progress << event.bytesLoaded() << event.bytesTotal();
-    }});
+                                                           progress << event.bytesLoaded()
+                                                                    << event.bytesTotal();
+                                                       }});
     EXPECT_EQ(fetch({"http://a/slow"}), "200 complete");
     EXPECT_EQ(progress, (QList<qint64>{1, 4, 2, 4, 3, 4, 4, 4}));
 
@@ -98,9 +103,9 @@ TEST_F(HttpLoaderTest, AListenerMayStartTheNextRequestOrClose) {
     net.serve("/bad", Answer{.status = 500, .body = "no"});
     net.serve("/good", "yes");
     loader->addEventListener(HttpStatusEvent::HTTP_STATUS, {rig.observer(), [&] {
-        if (loader->status() == 500)
-            loader->load({"http://a/good"});
-    }});
+                                                                if (loader->status() == 500)
+                                                                    loader->load({"http://a/good"});
+                                                            }});
     EXPECT_EQ(fetch({"http://a/bad"}), "500 200 complete");
     EXPECT_EQ(loader->data(), "yes");
 

@@ -10,8 +10,9 @@ namespace test {
 class NetLog {
 public:
     NetLog(Rig& rig, rt::EventDispatcher& source) {
-        for (const char* type : {rt::HttpStatusEvent::HTTP_STATUS, rt::Event::COMPLETE, rt::Event::CONNECT, rt::Event::CLOSE,
-                                 rt::IOErrorEvent::IO_ERROR, rt::SecurityErrorEvent::SECURITY_ERROR})
+        for (const char* type :
+             {rt::HttpStatusEvent::HTTP_STATUS, rt::Event::COMPLETE, rt::Event::CONNECT, rt::Event::CLOSE,
+              rt::IOErrorEvent::IO_ERROR, rt::SecurityErrorEvent::SECURITY_ERROR})
             source.addEventListener(type, {rig.observer(), [this](rt::Event& event) { note(event); }});
     }
 

@@ -22,8 +22,10 @@ TEST_F(SocketTest, EachAttemptEndsInItsOwnWay) {
     const auto socket = rig.make<Socket>();
     test::NetLog log(rig, *socket);
     socket->setTimeout(10'000);
-    const std::pair<Fault, const char*> cases[] = {{Fault::Unreachable, "#2031"}, {Fault::Forbidden, "#301"},
-        {Fault::Stall, "#2031"}, {Fault::Cut, "connect close"}};
+    const std::pair<Fault, const char*> cases[] = {{Fault::Unreachable, "#2031"},
+                                                   {Fault::Forbidden, "#301"},
+                                                   {Fault::Stall, "#2031"},
+                                                   {Fault::Cut, "connect close"}};
     for (const auto& [fault, events] : cases) {
         net.injectOnPort(843, fault, 1);
         socket->connect("echo", 843);

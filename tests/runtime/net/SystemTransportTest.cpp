@@ -26,7 +26,9 @@ public:
     }
 
     int port() const { return server_->serverPort(); }
-    QString address(const char* origin = "http://127.0.0.1") const { return format("{}:{}/", origin, port()); }
+    QString address(const char* origin = "http://127.0.0.1") const {
+        return format("{}:{}/", origin, port());
+    }
 
     /// The last one is repeated.
     QByteArrayList answers;
@@ -53,7 +55,8 @@ private:
 };
 
 QByteArray answer(int status, const QByteArray& body, const QString& header = "Set-Cookie: a=b") {
-    return format("HTTP/1.1 {} X\r\n{}\r\nContent-Length: {}\r\n\r\n", status, header, body.size()).toUtf8() + body;
+    return format("HTTP/1.1 {} X\r\n{}\r\nContent-Length: {}\r\n\r\n", status, header, body.size()).toUtf8() +
+           body;
 }
 
 /// A runtime on the real network. The clock stays virtual, so no time-out fires unless a test moves it.
@@ -66,7 +69,8 @@ public:
         QTimer patience;
         patience.setSingleShot(true);
         patience.start(std::chrono::seconds(30));
-        for (runtime_.scheduler().runDue(); !condition() && patience.isActive(); runtime_.scheduler().runDue())
+        for (runtime_.scheduler().runDue(); !condition() && patience.isActive();
+             runtime_.scheduler().runDue())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         return condition();
     }
@@ -106,9 +110,10 @@ TEST_F(SystemTransportTest, ErrorStatusesDeliverTheirBodyOverOneConnection) {
 
 TEST_F(SystemTransportTest, ABrokenAnswerIsAFailure) {
     server.hangsUp = true;
-    for (const QByteArray& broken : {answer(200, "the body").chopped(3), answer(200, "the body").chopped(8),
-                                     QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n"),
-                                     QByteArray("no protocol at all\r\n\r\n"), QByteArray()}) {
+    for (const QByteArray& broken :
+         {answer(200, "the body").chopped(3), answer(200, "the body").chopped(8),
+          QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n"),
+          QByteArray("no protocol at all\r\n\r\n"), QByteArray()}) {
         server.answers = {broken};
         EXPECT_TRUE(net.fetch({server.address() + "?key=secret"}).endsWith("#2032")) << broken.toStdString();
         EXPECT_THAT(net.log.lastError(), testing::Not(test::HasText("secret")));
@@ -136,9 +141,10 @@ TEST_F(SystemTransportTest, OnlyATrustedCertificateForThatHostIsAccepted) {
     const QString certificate = rig.dataDirectory() + "/cert.pem";
     const QString key = rig.dataDirectory() + "/key.pem";
     QProcess maker;
-    maker.start("openssl", QProcess::splitCommand(u"req -x509 -newkey rsa:2048 -nodes -subj /CN=localhost -addext "
-                                                  "subjectAltName=DNS:localhost")
-                               << "-out" << certificate << "-keyout" << key);
+    maker.start("openssl",
+                QProcess::splitCommand(u"req -x509 -newkey rsa:2048 -nodes -subj /CN=localhost -addext "
+                                       "subjectAltName=DNS:localhost")
+                    << "-out" << certificate << "-keyout" << key);
     ASSERT_TRUE(maker.waitForFinished() && maker.exitCode() == 0);
     QSslConfiguration identity;
     identity.setLocalCertificate(QSslCertificate(*readFile(certificate)));

@@ -18,7 +18,8 @@ struct StorageTest : testing::Test {
     /// Every file that the rig's directories hold, and any beside them.
     QStringList allFiles() {
         QStringList paths;
-        QDirIterator walk(QFileInfo(rig.dataDirectory()).path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        QDirIterator walk(QFileInfo(rig.dataDirectory()).path(), QDir::Files | QDir::Hidden,
+                          QDirIterator::Subdirectories);
         while (walk.hasNext())
             paths << walk.next();
         return paths;
@@ -50,7 +51,8 @@ TEST_F(StorageTest, FilesArePrivateAndStayInside) {
     for (const QString& path : allFiles())
         EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther)) << path;
 
-    for (const QString& name : QStringList{"../data/log", "cache/../../x", rig.dataDirectory() + "/log", ""}) {
+    for (const QString& name :
+         QStringList{"../data/log", "cache/../../x", rig.dataDirectory() + "/log", ""}) {
         EXPECT_THROW(storage().replace(name, "x"), Error) << name;
         EXPECT_THROW(storage().remove(name), Error) << name;
         EXPECT_FALSE(rig.service<Files>().package().read(name)) << name;
@@ -159,7 +161,8 @@ TEST_F(StorageTest, RoomIsRefusedOrWaitsForTheUser) {
 }
 
 TEST_F(StorageTest, ADeepCopyKeepsPlainDataAndRefusesCycles) {
-    const std::vector<Value> plain{{}, true, false, -0.25, "", "ñ😀", QByteArray("a\0b", 3), rig.clock().wallTime()};
+    const std::vector<Value> plain{
+        {}, true, false, -0.25, "", "ñ😀", QByteArray("a\0b", 3), rig.clock().wallTime()};
     const auto original = Dictionary::create({{"list", List::create(plain)}, {"object", rig.observer()}});
     const Value copy = deepCopy(original);
     EXPECT_NE(copy.get("list"), original->value("list"));
