@@ -2,6 +2,7 @@
 
 #include "runtime/core/Runtime.h"
 #include "runtime/device/Device.h"
+#include "runtime/storage/LocalObjects.h"
 
 #include <QDir>
 #include <pugixml.hpp>
@@ -29,6 +30,7 @@ void Application::exit() {
     if (std::exchange(isExiting_, true))
         return;
     dispatch(Event::EXITING);
+    service<LocalObjects>().saveAll();
     deviceOf(*this).lifecycle().quit();
 }
 
@@ -38,6 +40,7 @@ void Application::activate() {
 
 void Application::deactivate() {
     dispatch(Event::DEACTIVATE);
+    service<LocalObjects>().saveAll();
 }
 
 } // namespace rt

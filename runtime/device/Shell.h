@@ -15,6 +15,7 @@ public:
 
     virtual ~Shell() = default;
 
+    virtual QString clipboardText() const = 0;
     /// Replaces all that the clipboard holds.
     virtual void setClipboardText(const QString& text) = 0;
     /// Opens a web address or a "mailto:" link; go through `navigateTo`, which checks it first.

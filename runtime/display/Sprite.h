@@ -17,6 +17,10 @@ public:
     Ref<Sprite> hitArea() const { return hitArea_.lock(); }
     void setHitArea(const Ref<Sprite>& area) { hitArea_ = area; }
 
+    /// Makes the sprite follow the pointer, at the offset that it has now. One sprite is dragged at a time.
+    void startDrag();
+    void stopDrag();
+
     Ref<DisplayObject> mouseShape() const override { return hitArea(); }
     bool showsHandCursor() const override { return buttonMode_ && useHandCursor_; }
 

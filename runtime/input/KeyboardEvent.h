@@ -30,6 +30,13 @@ inline constexpr int MENU = 0x01000012;
 inline constexpr int BACK = 0x01000016;
 } // namespace keys
 
+/// The character code of a key such as Enter or Escape; 0 for the others.
+constexpr int controlCharacterOf(int keyCode) {
+    const bool isControl = keyCode == keys::BACKSPACE || keyCode == keys::TAB || keyCode == keys::ENTER ||
+                           keyCode == keys::ESCAPE;
+    return isControl ? keyCode : 0;
+}
+
 struct Key {
     int keyCode = 0;
     /// The character that the key stands for; 0 when there is none.

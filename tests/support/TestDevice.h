@@ -89,6 +89,7 @@ struct TestShell final : rt::Shell {
     int settingsPanels = 0;
     Failure clipboardFailure, openFailure, saveDialogFailure;
 
+    QString clipboardText() const override { return clipboard; }
     void setClipboardText(const QString& text) override;
     void open(const QString& address, const QString& window) override;
     void askWhereToSave(const QString& title, const QString& fileName, PathChosen chosen) override;
