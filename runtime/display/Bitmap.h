@@ -17,6 +17,7 @@ class Bitmap : public DisplayObject {
 public:
     explicit Bitmap(Ref<BitmapData> data = {}, PixelSnapping snapping = PixelSnapping::Auto,
                     bool smoothing = false);
+    ~Bitmap() override;
 
     const Ref<BitmapData>& bitmapData() const { return data_; }
     virtual void setBitmapData(const Ref<BitmapData>& data);
@@ -27,9 +28,6 @@ public:
 
     QRectF contentBounds() const override;
     void paintContent(Canvas& canvas) const override;
-
-protected:
-    ~Bitmap() override;
 
 private:
     friend class BitmapData;

@@ -108,6 +108,8 @@ public:
     const Ref<DisplayObject>& mask() const { return mask_; }
     virtual void setMask(const Ref<DisplayObject>& mask);
     bool isMask() const { return static_cast<bool>(maskedObject_); }
+    /// From the mask's coordinates to this object's. A mask without a parent counts as a sibling.
+    QTransform maskToLocal() const;
     /// The only part that is shown, with its corner at the object's position.
     const std::optional<QRectF>& scrollRect() const { return scrollRect_; }
     virtual void setScrollRect(const std::optional<QRectF>& area);
@@ -162,7 +164,6 @@ protected:
 private:
     friend class DisplayObjectContainer;
     friend class Graphics;
-    friend class HitTest;
     friend class SimpleButton;
     friend class Stage;
 

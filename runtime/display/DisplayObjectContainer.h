@@ -58,6 +58,7 @@ private:
     void noteChildrenChange();
     static void announceArrival(const Ref<DisplayObject>& object);
     static void announceDeparture(const Ref<DisplayObject>& object);
+    static void forgetStage(DisplayObject& object);
 
     std::vector<Ref<DisplayObject>> children_;
     bool mouseChildren_ = true;

@@ -11,6 +11,7 @@ class SimpleButton : public InteractiveObject {
 public:
     explicit SimpleButton(Ref<DisplayObject> upState = {}, Ref<DisplayObject> overState = {},
                           Ref<DisplayObject> downState = {}, Ref<DisplayObject> hitTestState = {});
+    ~SimpleButton() override;
 
     /// A missing over or down picture is replaced by the up picture.
     const Ref<DisplayObject>& upState() const { return pictures_[Up]; }
@@ -34,8 +35,6 @@ public:
     bool showsHandCursor() const override { return enabled_ && useHandCursor_; }
 
 protected:
-    ~SimpleButton() override;
-
     void construct() override;
     void sever() override;
 

@@ -1,0 +1,30 @@
+#include "tests/support/Screenshot.h"
+
+#include "runtime/display/Stage.h"
+#include "runtime/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QtMath>
+
+namespace test {
+
+QImage screenshot(Rig& rig, const QString& name) {
+    rt::Renderer renderer(rig.service<rt::Stage>());
+    renderer.render();
+    const QString folder = qEnvironmentVariable("QUENFIELD_SCREENSHOTS");
+    if (!folder.isEmpty() && !name.isEmpty()) {
+        const QString path = QDir(folder).filePath(name + ".png");
+        EXPECT_TRUE(QDir().mkpath(folder) && renderer.image().save(path))
+            << "cannot save " << qPrintable(path);
+    }
+    return renderer.image();
+}
+
+unsigned colorOnScreen(Rig& rig, QPointF stagePoint) {
+    const QPointF pixel = rig.service<rt::Stage>().stageToWindow().map(stagePoint);
+    return screenshot(rig).pixel(qFloor(pixel.x()), qFloor(pixel.y())) & RGB_MASK;
+}
+
+} // namespace test
