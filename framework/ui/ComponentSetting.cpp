@@ -3,9 +3,9 @@
 #include "framework/CodeUnit.h"
 #include "framework/loader/DisplayLoaderStatics.h"
 #include "runtime/core/DefineClass.h"
+#include "runtime/display/DisplayObjectContainer.h"
 
 #include <QDebug>
-#include <QEasingCurve>
 
 namespace framework {
 
@@ -77,17 +77,7 @@ const auto registration =
 
 } // namespace
 
-void ComponentSetting::construct() {
-    const auto easing = [this](QEasingCurve::Type type) {
-        return Easing(this,
-                      [type](double progress) { return QEasingCurve(type).valueForProgress(progress); });
-    };
-    COMBOBOX_HIDE_EASE_FUNCTION = easing(QEasingCurve::InSine);
-    COMBOBOX_SHOW_EASE_FUNCTION = easing(QEasingCurve::InOutSine);
-}
-
 void ComponentSetting::sever() {
-    COMBOBOX_HIDE_EASE_FUNCTION = COMBOBOX_SHOW_EASE_FUNCTION = nullptr;
     ResloveConfigXMLPathCall = ResloveConfigUISourcePathCall = nullptr;
     ResloveConfigZipPathCall = storyMoviePathCall = nullptr;
     COMBOX_LIST_LAYER = nullptr;

@@ -3,17 +3,19 @@
 #include "runtime/core/Callback.h"
 #include "runtime/core/Dictionary.h"
 #include "runtime/core/List.h"
+#include "runtime/tween/Easing.h"
 
 #include <limits>
+
+namespace rt {
+class DisplayObjectContainer;
+}
 
 namespace framework {
 
 /// One game's settings, its digest tables and the builders of resource addresses.
 class ComponentSetting final : public rt::Object {
 public:
-    /// Maps progress from 0 to 1 onto eased progress.
-    using Easing = rt::Callback<double(double)>;
-
     static constexpr const char* ALPHA_LAYER_FILTER = "alphaLayerGilter";
     static constexpr const char* MD5_FILE_NAME = "resouececheck.sq";
     static constexpr const char* CORE_MODULE_NAME = "core.xml";
@@ -29,9 +31,9 @@ public:
     int BUTTON_PRESS_STEP_TIME = 100;
     double COMBOBOX_HIDE_TIME = 0;
     double COMBOBOX_SHOW_TIME = 0.5;
-    Easing COMBOBOX_HIDE_EASE_FUNCTION;
-    Easing COMBOBOX_SHOW_EASE_FUNCTION;
-    rt::Ref<rt::Object> COMBOX_LIST_LAYER;
+    rt::Easing COMBOBOX_HIDE_EASE_FUNCTION = rt::Easing::SineIn;
+    rt::Easing COMBOBOX_SHOW_EASE_FUNCTION = rt::Easing::SineInOut;
+    rt::Ref<rt::DisplayObjectContainer> COMBOX_LIST_LAYER;
     QString BITMAPDATA_TAG_NAME = "bitmapData";
     QString BITMAP_TAG_NAME = "bitmap";
     QString SIMPLE_ALERT_STYLE = "SimpleAlert";
@@ -99,7 +101,6 @@ public:
     QString getStoryMoviePath() const;
 
 private:
-    void construct() override;
     void sever() override;
 
     QString inLanguageFolder(const QString& file) const;

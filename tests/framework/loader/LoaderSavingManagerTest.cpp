@@ -1,0 +1,174 @@
+#include "framework/loader/LoaderSavingManager.h"
+
+#include "runtime/storage/Files.h"
+#include "runtime/storage/LocalObjects.h"
+#include "tests/framework/FrameworkTest.h"
+
+namespace framework {
+namespace {
+
+using RoomPolicy = rt::LocalObjects::RoomPolicy;
+using testing::ElementsAre;
+
+struct LoaderSavingManagerTest : test::FrameworkTest {
+    LoaderSavingManagerTest() { cache().setup(); }
+
+    LoaderSavingManager& cache() { return singleton<LoaderSavingManager>(); }
+    rt::LocalObjects& storage() { return rig.service<rt::LocalObjects>(); }
+    /// As the launcher reaches it.
+    rt::Ref<rt::Dictionary> index() {
+        return storage().open("orvik/files")->data()->value("data").as<rt::Dictionary>();
+    }
+
+    void queueFiles(int count) {
+        cache().checkCloseShardObject();
+        for (int number = 0; number < count; ++number)
+            cache().cacheFile(rt::format("{}.png", number), "bytes", "md5");
+    }
+};
+
+TEST(CacheKey, LosesTheQueryAndAPlainOrigin) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"HTTP://res.test:8080/UI/A.png?x=1", "UI-A-png"},
+        {"https://res.test/a.png", "https---res-test-a-png"},
+        {"http://my-host/a|b", "http---my-host-a-b"},
+        {"x/http://one/http://two/a", "x-http---two-a"},
+    };
+    for (const auto& [address, key] : cases)
+        EXPECT_EQ(LoaderSavingManager::getPath(address), key);
+}
+
+TEST_F(LoaderSavingManagerTest, AFirstRunCachesOnlyOnceItHasRoomAndTheNextAtOnce) {
+    const QString name = "com.fennick.loader.LoaderSavingManager";
+    cache().cacheFile("a.png", "bytes", "md5");
+    EXPECT_EQ(classNamed(name).call("checkIsCached", {"a.png"}), false);
+    EXPECT_EQ(classNamed(name).call("checkCloseShardObject"), 2);
+
+    restart();
+    cache().setup();
+    EXPECT_TRUE(cache().cacheAble());
+}
+
+TEST_F(LoaderSavingManagerTest, ARequestForRoomEndsAsTheUserAnswers) {
+    QStringList heard;
+    for (const char* type :
+         {LoaderSavingManager::SO_OPEN, LoaderSavingManager::SO_SUCCESS, LoaderSavingManager::SO_FAILED})
+        cache().addEventListener(
+            type, {rig.observer(), [&](rt::Event& event) { heard << event.type().section('.', -1); }});
+    const auto answer = [&](bool granted) {
+        storage().answerRoomRequests(granted);
+        rig.advance();
+    };
+
+    storage().setRoomPolicy(RoomPolicy::Refuse);
+    EXPECT_EQ(cache().checkCloseShardObject(), 0);
+    storage().setRoomPolicy(RoomPolicy::AskUser);
+    EXPECT_EQ(cache().checkCloseShardObject(), 1);
+    answer(false);
+    EXPECT_THAT(heard, ElementsAre("Failed", "Open"));
+    answer(false);
+    EXPECT_FALSE(cache().cacheAble());
+    cache().checkCloseShardObject();
+    answer(true);
+    EXPECT_TRUE(cache().cacheAble());
+    EXPECT_THAT(heard, ElementsAre("Failed", "Open", "Failed", "Open", "Success"));
+}
+
+TEST_F(LoaderSavingManagerTest, TheTwoHundredAndFirstFileStartsTheWriterAtOnePerFrame) {
+    queueFiles(200);
+    runFrames(2);
+    EXPECT_EQ(index()->size(), 0);
+    EXPECT_EQ(cache().loadCachedFile("7.png", "another"), QByteArray("bytes"));
+
+    cache().cacheFile("last.png", "bytes", "md5");
+    runFrames(200);
+    EXPECT_EQ(index()->size(), 200);
+    runFrames();
+    EXPECT_FALSE(cache().hasFileToSave());
+    EXPECT_EQ(storage().open("last-png")->data()->value("data"), QByteArray("bytes"));
+}
+
+TEST_F(LoaderSavingManagerTest, AFailedWriteLosesOneFileAndStopsTheWriter) {
+    queueFiles(3);
+    cache().saveFilesToLocal();
+    runFrames();
+    auto& disk = rig.service<rt::Files>().storage();
+    disk.simulate(rt::PrivateFolder::Condition::Unwritable);
+    runFrames(3);
+    disk.simulate(rt::PrivateFolder::Condition::Working);
+    runFrames(3);
+    EXPECT_TRUE(cache().hasFileToSave());
+
+    cache().saveFilesToLocal();
+    runFrames(3);
+    EXPECT_THAT(index()->keys(), ElementsAre("0-png", "2-png"));
+}
+
+TEST_F(LoaderSavingManagerTest, AStoredCopyNeedsItsDigestAndItsBytes) {
+    for (const char* key : {"good", "stale", "legacy"})
+        storage().open(key)->data()->insert("data", QByteArray("bytes"));
+    for (const char* key : {"good", "hollow"})
+        index()->insert(key, "md5");
+    index()->insert("stale", "older");
+    index()->insert("legacy", true);
+
+    for (const QString& key : index()->keys())
+        EXPECT_EQ(cache().loadCachedFile(key, "md5").has_value(), key == "good") << key;
+    EXPECT_THAT(index()->keys(), ElementsAre("good"));
+}
+
+TEST_F(LoaderSavingManagerTest, AClearedFileDoesNotComeBackAndADiscardedOneIsGoneFromStorage) {
+    queueFiles(3);
+    cache().clearFiles("0.png");
+    cache().saveFilesToLocal();
+    runFrames(3);
+    cache().discardFile("1.png");
+
+    restart();
+    EXPECT_THAT(index()->keys(), ElementsAre("2-png"));
+}
+
+TEST_F(LoaderSavingManagerTest, SwitchingOffKeepsOnlyTheOldestWaitingFile) {
+    queueFiles(5);
+    cache().setCacheAble(false);
+    EXPECT_TRUE(cache().checkIsCached("0.png"));
+    EXPECT_FALSE(cache().checkIsCached("1.png"));
+}
+
+TEST_F(LoaderSavingManagerTest, UpdateRulesRemoveMatchesOrEverything) {
+    const QStringList all{"icon-a-b-png", "ui-icon-a_1-png", "version"};
+    const struct {
+        const char* rules;
+        QStringList keys;
+        int version;
+    } cases[] = {
+        {"<version from='3' to='5'><file value='icon/*.png'/></version>", {"icon-a-b-png", "version"}, 5},
+        {"<version from='3' to='4'/><more><version from='4' to='6'/></more>", all, 6},
+        {"<version from='4' to='5'/>", {"version"}, 5},
+        {"<version from='5' to='5'/><version from='1' to='3'><file value='icon'/></version>", all, 3},
+        {"<version from='3' to='5'><file value='('/></version>", {}, 0},
+    };
+    for (const auto& [rules, keys, version] : cases) {
+        restart();
+        storage()
+            .open("orvik/files")
+            ->data()
+            ->insert("data", rt::Dictionary::create({{all[0], "md5"}, {all[1], "md5"}, {"version", 3}}));
+        cache().setup();
+        EXPECT_EQ(cache().parseUpdate(rt::Xml::parse(rt::format("<update>{}</update>", rules))), version != 3)
+            << rules;
+        EXPECT_EQ(index()->keys(), keys) << rules;
+        EXPECT_EQ(index()->value("version").toInt(), version) << rules;
+    }
+}
+
+TEST_F(LoaderSavingManagerTest, OnlyEntriesWithoutADigestTakeTheTables) {
+    index()->insert("a", true);
+    index()->insert("b", "orvik");
+    index()->insert("c", "own");
+    cache().updateVersionToMD5(*rt::Dictionary::create({{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}}));
+    EXPECT_THAT(index()->entries().values(), ElementsAre("1", "2", "own"));
+}
+
+} // namespace
+} // namespace framework
