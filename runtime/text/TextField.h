@@ -90,18 +90,18 @@ public:
     double textHeight() const;
     int numLines() const;
     /// Throws an Error for a line that does not exist.
-    LineMetrics getLineMetrics(int line) const;
+    LineMetrics getLineMetrics(int index) const;
     int getLineIndexOfChar(int index) const;
     int getCharIndexAtPoint(double x, double y) const;
     /// Where the character stands in the unscrolled text. A line break has no box.
     std::optional<QRectF> getCharBoundaries(int index) const;
 
     // Scrolling. `scrollV` is the first line shown, counted from 1; `scrollH` is a length.
-    int scrollV() const;
+    int scrollV() const { return scrollV_; }
     void setScrollV(int line);
     int maxScrollV() const;
     int bottomScrollV() const;
-    double scrollH() const;
+    double scrollH() const { return scrollH_; }
     void setScrollH(double offset);
     double maxScrollH() const;
     bool mouseWheelEnabled() const { return mouseWheelEnabled_; }
@@ -123,7 +123,7 @@ public:
     const QString& restrict() const { return restrict_; }
     void setRestrict(const QString& pattern) { restrict_ = pattern; }
     bool displayAsPassword() const { return displayAsPassword_; }
-    void setDisplayAsPassword(bool masked);
+    void setDisplayAsPassword(bool isMasked);
     bool needsSoftKeyboard() const { return needsSoftKeyboard_; }
     void setNeedsSoftKeyboard(bool needed) { needsSoftKeyboard_ = needed; }
 
@@ -158,12 +158,13 @@ private:
     void reflow();
     const TextLayout& layout() const;
     QSizeF boxSize() const;
-    /// The part of the layout that shows, and how far it is moved to get there.
-    QRectF viewport() const;
+    /// The box without its gutters.
+    QSizeF viewSize() const;
+    /// Where the layout's origin lies in the field, as it is scrolled.
     QPointF layoutOffset() const;
     void revealCaret();
     void restartBlinking();
-    void paintSelection(QPainter& painter) const;
+    void paintLines(QPainter& painter) const;
 
     RichText content_;
     std::optional<QString> markup_;

@@ -1,0 +1,52 @@
+#include "runtime/text/TextFormat.h"
+
+#include "runtime/core/DefineClass.h"
+
+namespace rt {
+
+namespace {
+
+using Length = std::optional<double>;
+
+std::optional<bool> flagFrom(const Value& value) {
+    if (value.isNull())
+        return std::nullopt;
+    return value.toBool() && value != Value("false");
+}
+
+Ref<TextFormat> create(Domain& domain, std::optional<QString> font, Length size,
+                       std::optional<unsigned> color, const Value& bold, const Value& italic,
+                       const Value& underline, const Value&, const Value&, const Value& align,
+                       Length leftMargin, Length rightMargin, Length indent, Length leading) {
+    return domain.make<TextFormat>(TextStyle{
+        .font = font,
+        .size = size,
+        .color = color,
+        .bold = flagFrom(bold),
+        .italic = flagFrom(italic),
+        .underline = flagFrom(underline),
+        .align = align.toString().isEmpty() ? std::nullopt : std::optional(fromValue<TextAlign>(align)),
+        .leftMargin = leftMargin,
+        .rightMargin = rightMargin,
+        .indent = indent,
+        .leading = leading});
+}
+
+const auto registration = defineClass<TextFormat>(runtimeUnit, "runtime.TextFormat")
+                              .factory(&create)
+                              .field("font", &TextFormat::font)
+                              .field("size", &TextFormat::size)
+                              .field("color", &TextFormat::color)
+                              .field("bold", &TextFormat::bold)
+                              .field("italic", &TextFormat::italic)
+                              .field("underline", &TextFormat::underline)
+                              .field("letterSpacing", &TextFormat::letterSpacing)
+                              .field("align", &TextFormat::align)
+                              .field("leftMargin", &TextFormat::leftMargin)
+                              .field("rightMargin", &TextFormat::rightMargin)
+                              .field("indent", &TextFormat::indent)
+                              .field("leading", &TextFormat::leading);
+
+} // namespace
+
+} // namespace rt
