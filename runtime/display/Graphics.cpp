@@ -159,6 +159,16 @@ Graphics& Graphics::drawPath(const QPainterPath& path) {
     return hasSegments(path) ? extend([&](QPainterPath& whole) { whole.addPath(path); }) : *this;
 }
 
+Graphics& Graphics::drawFigure(const QPainterPath& path, const QBrush& brush, const QPen& pen) {
+    Figure& figure = beginFigure(brush).figures_.back();
+    if (brush != Qt::NoBrush)
+        figure.outline = path;
+    if (pen != Qt::NoPen)
+        figure.strokes.push_back({pen, path});
+    owner_.invalidate();
+    return beginFigure(Qt::NoBrush);
+}
+
 QRectF Graphics::bounds() const {
     QRectF bounds;
     for (const Figure& figure : figures_) {

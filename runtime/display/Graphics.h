@@ -69,6 +69,8 @@ public:
     /// Each command takes the next two coordinates.
     Graphics& drawPath(std::span<const int> commands, std::span<const double> coordinates);
     Graphics& drawPath(const QPainterPath& path);
+    /// A finished figure with paints and a fill rule of its own. It ends the open fill.
+    Graphics& drawFigure(const QPainterPath& path, const QBrush& brush, const QPen& pen);
 
     QRectF bounds() const;
     QRectF boundsWithoutStrokes() const;

@@ -1,15 +1,47 @@
 #include "runtime/tween/ActiveTween.h"
 
+#include "runtime/display/DisplayObject.h"
+#include "runtime/display/Filters.h"
+
 namespace rt {
 
 namespace {
 
+/// The amount that a name stands for on this target; null for an ordinary member.
+double BlurFilter::*blurAmount(const Object& target, const QString& name) {
+    if ((name != Tween::BLUR_X && name != Tween::BLUR_Y) || !dynamic_cast<const DisplayObject*>(&target))
+        return nullptr;
+    return name == Tween::BLUR_X ? &BlurFilter::blurX : &BlurFilter::blurY;
+}
+
+Ref<BlurFilter> blurOf(const DisplayObject& display) {
+    for (const auto& filter : display.filters()) {
+        if (const auto blur = filter.as<BlurFilter>())
+            return blur;
+    }
+    return display.make<BlurFilter>(0, 0);
+}
+
 double read(Object& target, const QString& name) {
-    return target.get(name).toNumber();
+    const auto amount = blurAmount(target, name);
+    return amount ? (*blurOf(static_cast<DisplayObject&>(target))).*amount : target.get(name).toNumber();
 }
 
 void write(Object& target, const QString& name, double value) {
-    target.set(name, value);
+    const auto amount = blurAmount(target, name);
+    if (!amount)
+        return target.set(name, value);
+
+    // The old filter may be shared with other objects, so a new one takes its place.
+    auto& display = static_cast<DisplayObject&>(target);
+    const Ref<BlurFilter> old = blurOf(display);
+    const auto blur = display.make<BlurFilter>(old->blurX, old->blurY, old->quality);
+    (*blur).*amount = value;
+    Filters filters = display.filters();
+    std::erase(filters, old);
+    if (blur->blurX > 0 || blur->blurY > 0)
+        filters.emplace_back(blur);
+    display.setFilters(filters);
 }
 
 } // namespace

@@ -1,22 +1,18 @@
 #include "runtime/tween/Tweener.h"
 
 #include "runtime/core/Domain.h"
+#include "runtime/display/Stage.h"
 #include "runtime/tween/ActiveTween.h"
 
 #include <algorithm>
 
 namespace rt {
 
-namespace {
-constexpr Millis tickPeriod = 16;
-}
-
 void Tweener::start(const Ref<Object>& target, Tween tween) {
     if (target->isSilenced())
         return;
     tweens_.push_back(target->make<ActiveTween>(target, std::move(tween)));
-    if (!ticks_.isPending())
-        ticks_ = every(tickPeriod, [this] { tick(); });
+    service<Stage>().addEventListener(Event::ENTER_FRAME, {this, &Tweener::tick});
 }
 
 void Tweener::killTweensOf(const Ref<Object>& target) {
@@ -43,6 +39,8 @@ void Tweener::tick() {
             advance(*tween);
     }
     dropEnded();
+    if (tweens_.empty())
+        service<Stage>().removeEventListener(Event::ENTER_FRAME, {this, &Tweener::tick});
 }
 
 void Tweener::advance(ActiveTween& tween) {
@@ -65,8 +63,6 @@ void Tweener::dropEnded() {
     const auto all = std::exchange(tweens_, {});
     std::ranges::copy_if(all, std::back_inserter(tweens_),
                          [](const auto& tween) { return !tween->hasEnded(); });
-    if (tweens_.empty())
-        ticks_.cancel();
 }
 
 void Tweener::sever() {

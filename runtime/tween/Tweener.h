@@ -6,7 +6,7 @@ namespace rt {
 
 class ActiveTween;
 
-/// The tweening engine, a `service<Tweener>()`.
+/// The tweening engine, a `service<Tweener>()`. It moves its tweens once in every frame.
 ///
 /// A tween belongs to its target's domain, and keeps the target and its callbacks alive until it ends. When
 /// its delay is over it takes its members away from the target's other running tweens; one that is left with
@@ -31,7 +31,6 @@ private:
     void forgetClosedDomains() override { dropEnded(); }
 
     std::vector<Ref<ActiveTween>> tweens_;
-    Task ticks_;
 };
 
 } // namespace rt

@@ -1,6 +1,8 @@
 #include "runtime/tween/Tweener.h"
 
 #include "runtime/core/DefineClass.h"
+#include "runtime/display/Filters.h"
+#include "runtime/display/Sprite.h"
 #include "tests/support/Testing.h"
 
 namespace test {
@@ -89,6 +91,22 @@ TEST_F(TweenerTest, HoldsItsTargetAndSurvivesWhatCallbacksDo) {
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(unowned);
     EXPECT_THAT(rig.takeUncaughtErrors(), testing::ElementsAre(HasText("broken")));
+}
+
+TEST_F(TweenerTest, BlursADisplayObjectBesideItsOtherFilters) {
+    const auto view = rig.make<rt::Sprite>();
+    const auto glow = rig.make<rt::GlowFilter>();
+    view->setFilters({glow});
+
+    tweener.start(view, {.duration = 300, .to = {{"blurX", 25}, {"blurY", 5}, {"alpha", 0.2}}});
+    rig.advance(300 + tick);
+    ASSERT_EQ(view->filters().size(), 2u);
+    EXPECT_EQ(view->filters().back().as<rt::BlurFilter>()->blurX, 25);
+    EXPECT_EQ(view->filters().back().as<rt::BlurFilter>()->blurY, 5);
+
+    tweener.start(view, {.duration = 300, .to = {{"blurX", 0}, {"blurY", 0}}});
+    rig.advance(300 + tick);
+    EXPECT_TRUE(view->filters() == rt::Filters{glow});
 }
 
 } // namespace
