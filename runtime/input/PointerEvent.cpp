@@ -1,9 +1,14 @@
 #include "runtime/input/PointerEvent.h"
 
+#include "runtime/display/DisplayObject.h"
+
 namespace rt {
 
 QPointF PointerEvent::stagePoint() const {
-    return stage_.value_or(local_);
+    if (stage_)
+        return *stage_;
+    const auto object = targetAs<DisplayObject>();
+    return object ? object->localToGlobal(local_) : local_;
 }
 
 } // namespace rt

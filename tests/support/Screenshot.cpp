@@ -1,11 +1,13 @@
 #include "tests/support/Screenshot.h"
 
 #include "runtime/display/Stage.h"
+#include "runtime/input/NativeTextLayer.h"
 #include "runtime/render/Renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QPainter>
 #include <QtMath>
 
 namespace test {
@@ -13,13 +15,16 @@ namespace test {
 QImage screenshot(Rig& rig, const QString& name) {
     rt::Renderer renderer(rig.service<rt::Stage>());
     renderer.render();
+    QImage picture = renderer.image();
+    QPainter painter(&picture);
+    rig.service<rt::NativeTextLayer>().paint(painter);
+    painter.end();
     const QString folder = qEnvironmentVariable("QUENFIELD_SCREENSHOTS");
     if (!folder.isEmpty() && !name.isEmpty()) {
         const QString path = QDir(folder).filePath(name + ".png");
-        EXPECT_TRUE(QDir().mkpath(folder) && renderer.image().save(path))
-            << "cannot save " << qPrintable(path);
+        EXPECT_TRUE(QDir().mkpath(folder) && picture.save(path)) << "cannot save " << qPrintable(path);
     }
-    return renderer.image();
+    return picture;
 }
 
 unsigned colorOnScreen(Rig& rig, QPointF stagePoint) {
