@@ -14,9 +14,9 @@ public:
 
     /// The record being served.
     const rt::Ref<LoaderInfo>& info() const { return info_; }
+    void setInfo(rt::Ref<LoaderInfo> info) { info_ = std::move(info); }
 
 protected:
-    void setInfo(rt::Ref<LoaderInfo> info) { info_ = std::move(info); }
     void complete(const rt::Value& content = {});
     /// Completes with null, and keeps the cache from serving the same bad bytes again.
     void rejectBytes();

@@ -26,6 +26,8 @@ protected:
 
 private:
     void onLoaded();
+    void onRefused();
+    void dropLoader();
 
     rt::Ref<rt::Loader> loader_;
 };
