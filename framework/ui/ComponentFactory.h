@@ -1,0 +1,65 @@
+#pragma once
+
+#include "framework/ui/ComponentModel.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
+
+namespace framework {
+
+class Component;
+
+/// One list of filters for each visual frame: normal, pointer over, pressed, disabled.
+using FrameFilters = std::vector<rt::Filters>;
+
+/// Builds everything by style name, and keeps the components that it made until they are disposed of. Reach it
+/// as `singleton<ComponentFactory>()`. An unknown style or class throws an Error.
+class ComponentFactory final : public rt::Object {
+public:
+    /// The items of a comma list, trimmed. The empty text is one empty item.
+    static QStringList parasArgs(const QString& args);
+    /// The same items as the arguments of a constructor.
+    static rt::Arguments asArguments(const QString& args);
+
+    void setup(const rt::Xml& config) { model_->addComponentSet(config); }
+    ComponentModel& model() const { return *model_; }
+
+    /// Whatever the name stands for: a component style, a bitmap, a custom style or, last, a class, which
+    /// alone receives `args`.
+    rt::Ref<rt::Object> creat(const QString& stylename, const rt::Arguments& args = {});
+    rt::Ref<rt::Object> creatComponentByStylename(const QString& stylename, const rt::Arguments& args = {});
+    /// A custom object gets no id.
+    rt::Ref<rt::Object> creatCustomObject(const QString& stylename, const rt::Arguments& args = {});
+    /// Opens a window in place of the others of its groups or, when that window is open already, closes it.
+    rt::Ref<Component> createComponentGroupByStylename(const QString& stylename, bool manager = false,
+                                                       const rt::Arguments& args = {});
+
+    /// Both answer empty for a name that stands for no bitmap.
+    rt::Ref<rt::Bitmap> creatBitmap(const QString& classname);
+    rt::Ref<rt::BitmapData> creatBitmapData(const QString& classname);
+
+    /// From a comma list of frames, each "null" or an argument of `creatFilters`.
+    FrameFilters creatFrameFilters(const QString& filterString) const;
+    /// From the names of `set` elements joined by "|"; an unknown name gives an empty entry.
+    rt::Filters creatFilters(const QString& filtersStyle) const;
+
+    /// Hands out the next id.
+    int componentID() { return COMPONENT_COUNTER++; }
+    rt::Ref<rt::Object> getComponentByID(int componentid) const { return allComponents_.value(componentid); }
+    void removeComponent(int componentid);
+
+private:
+    using StyleLookup = rt::Ref<rt::Xml> (ComponentModel::*)(const QString&) const;
+
+    void construct() override;
+    void sever() override { allComponents_.clear(); }
+
+    rt::Ref<rt::Xml> styleWithParents(StyleLookup lookUp, const QString& stylename) const;
+    bool isBitmapData(const rt::Xml& element) const;
+    rt::Ref<rt::Bitmap> creatUnlistedBitmap(const QString& classname);
+
+    int COMPONENT_COUNTER = 1;
+    rt::Ref<ComponentModel> model_;
+    QHash<int, rt::Ref<rt::Object>> allComponents_;
+};
+
+} // namespace framework
