@@ -37,7 +37,8 @@ QRectF InnerRectangle::getInnerRect(int outerWidth, int outerHeight) const {
     const double w = outerWidth, h = outerHeight;
     const double p1 = para1, p2 = para2, p3 = para3, p4 = para4;
 
-    // The style sheets are written for these very rules, though the numbers change roles from one to the next.
+    // The style sheets are written for these very rules, though the numbers change roles from one to the
+    // next.
     // clang-format off
     switch (lockDirection) {
     //                                  x                  y                  width        height

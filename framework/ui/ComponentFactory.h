@@ -11,8 +11,8 @@ class Component;
 /// One list of filters for each visual frame: normal, pointer over, pressed, disabled.
 using FrameFilters = std::vector<rt::Filters>;
 
-/// Builds everything by style name, and keeps the components that it made until they are disposed of. Reach it
-/// as `singleton<ComponentFactory>()`. An unknown style or class throws an Error.
+/// Builds everything by style name, and keeps the components that it made until they are disposed of. Reach
+/// it as `singleton<ComponentFactory>()`. An unknown style or class throws an Error.
 class ComponentFactory final : public rt::Object {
 public:
     /// The items of a comma list, trimmed. The empty text is one empty item.

@@ -16,14 +16,16 @@ public:
         rt::Ref<rt::Xml> element;
     };
 
-    /// A set whose name was added before is ignored. A duplicate style name, or a `set` element that cannot be
-    /// built, throws an Error and leaves what was parsed before it.
+    /// A set whose name was added before is ignored. A duplicate style name, or a `set` element that cannot
+    /// be built, throws an Error and leaves what was parsed before it.
     void addComponentSet(const rt::Xml& componentSet);
     void addBitmapSet(const QString& classpath, const rt::Ref<rt::Xml>& tagData);
 
     /// Each answers empty for an unknown key.
     rt::Ref<rt::Xml> getBitmapSet(const QString& classpath) const { return bitmapSets_.value(classpath); }
-    rt::Ref<rt::Xml> getComonentStyle(const QString& stylename) const { return componentStyle_.value(stylename); }
+    rt::Ref<rt::Xml> getComonentStyle(const QString& stylename) const {
+        return componentStyle_.value(stylename);
+    }
     rt::Ref<rt::Xml> getCustomObjectStyle(const QString& stylename) const {
         return customObjectStyle_.value(stylename);
     }

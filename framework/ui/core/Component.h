@@ -70,7 +70,9 @@ public:
     rt::Value tipData() const override { return tipData_; }
     void setTipData(const rt::Value& data) override { change(tipData_, data, P_tipData); }
     QString tipDirctions() const override { return tipDirction_; }
-    void setTipDirctions(const QString& directions) override { change(tipDirction_, directions, P_tipDirction); }
+    void setTipDirctions(const QString& directions) override {
+        change(tipDirction_, directions, P_tipDirction);
+    }
     int tipGapV() const override { return tipGapV_; }
     void setTipGapV(int gap) override { change(tipGapV_, gap, P_tipGap); }
     int tipGapH() const override { return tipGapH_; }

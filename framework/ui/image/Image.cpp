@@ -8,19 +8,20 @@
 namespace framework {
 
 namespace {
-const auto registration = rt::defineClass<Image, Component>(codeUnit, "com.fennick.ui.image.Image")
-                              .constructor()
-                              .constant("BITMAP_IMAGE", Image::BITMAP_IMAGE)
-                              .constant("COMPONENT_IMAGE", Image::COMPONENT_IMAGE)
-                              .constant("P_frameFilters", Image::P_frameFilters)
-                              .constant("P_reourceLink", Image::P_reourceLink)
-                              .constant("P_scale9Grid", Image::P_scale9Grid)
-                              .property("resourceLink", &Image::resourceLink, &Image::setResourceLink)
-                              .property("scaleGridString", &Image::scaleGridString, &Image::setScaleGridString)
-                              .property("filterString", &Image::filterString, &Image::setFilterString)
-                              .property("frameFilters", nullptr, &Image::setFrameFilters)
-                              .property("display", &Image::display)
-                              .method("setFrame", &Image::setFrame);
+const auto registration =
+    rt::defineClass<Image, Component>(codeUnit, "com.fennick.ui.image.Image")
+        .constructor()
+        .constant("BITMAP_IMAGE", Image::BITMAP_IMAGE)
+        .constant("COMPONENT_IMAGE", Image::COMPONENT_IMAGE)
+        .constant("P_frameFilters", Image::P_frameFilters)
+        .constant("P_reourceLink", Image::P_reourceLink)
+        .constant("P_scale9Grid", Image::P_scale9Grid)
+        .property("resourceLink", &Image::resourceLink, &Image::setResourceLink)
+        .property("scaleGridString", &Image::scaleGridString, &Image::setScaleGridString)
+        .property("filterString", &Image::filterString, &Image::setFilterString)
+        .property("frameFilters", nullptr, &Image::setFrameFilters)
+        .property("display", &Image::display)
+        .method("setFrame", &Image::setFrame);
 } // namespace
 
 void Image::setFilterString(const QString& filters) {

@@ -10,11 +10,12 @@ namespace framework {
 
 namespace {
 
-const auto registration = rt::defineClass<ScaleBitmap, rt::Bitmap>(codeUnit, "com.fennick.ui.image.ScaleBitmap")
-                              .constructor<rt::Ref<rt::BitmapData>, rt::PixelSnapping, bool>()
-                              .method("getOriginalBitmapData", &ScaleBitmap::getOriginalBitmapData)
-                              .method("setSize", &ScaleBitmap::setSize)
-                              .method("dispose", &ScaleBitmap::dispose);
+const auto registration =
+    rt::defineClass<ScaleBitmap, rt::Bitmap>(codeUnit, "com.fennick.ui.image.ScaleBitmap")
+        .constructor<rt::Ref<rt::BitmapData>, rt::PixelSnapping, bool>()
+        .method("getOriginalBitmapData", &ScaleBitmap::getOriginalBitmapData)
+        .method("setSize", &ScaleBitmap::setSize)
+        .method("dispose", &ScaleBitmap::dispose);
 
 /// The edges of the three cells along one axis.
 struct Slicing {
