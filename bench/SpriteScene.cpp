@@ -35,7 +35,8 @@ QSize scene::windowSize(double scale) {
     return size * scale;
 }
 
-SpriteScene::SpriteScene(rt::Stage& stage, rt::DisplayObjectContainer& parent, double scale) : renderer_(stage) {
+SpriteScene::SpriteScene(rt::Stage& stage, rt::DisplayObjectContainer& parent, double scale)
+    : renderer_(stage) {
     stage.setAlign(rt::StageAlign::TopLeft);
     stage.setWindowSize(scene::windowSize(scale));
     const auto show = [&](const rt::Ref<rt::BitmapData>& picture) {

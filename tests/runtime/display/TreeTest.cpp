@@ -35,7 +35,8 @@ TEST_F(DisplayTree, ListenersMayRearrangeTheTree) {
     record(*late, Event::ADDED_TO_STAGE, "added");
     record(*late, Event::REMOVED_FROM_STAGE, "removed");
     parent->addEventListener(Event::ADDED_TO_STAGE, {rig.observer(), [&] { parent->addChild(late); }});
-    parent->addEventListener(Event::REMOVED_FROM_STAGE, {rig.observer(), [&] { parent->removeFromParent(); }});
+    parent->addEventListener(Event::REMOVED_FROM_STAGE,
+                             {rig.observer(), [&] { parent->removeFromParent(); }});
 
     stage.addChild(parent);
     stage.removeChild(parent);

@@ -68,7 +68,8 @@ protected:
         stage.setWindowSize({360, 180});
         for (int index = 0; index < 20; ++index) {
             auto& parent = index < 8 ? stage : static_cast<DisplayObjectContainer&>(*anySprite());
-            sprites.push_back(box(parent, {anyPoint(index < 8 ? 500 : 100), QSizeF(90, 70)}, anyColor(), 0.8));
+            sprites.push_back(
+                box(parent, {anyPoint(index < 8 ? 500 : 100), QSizeF(90, 70)}, anyColor(), 0.8));
             if (index % 2 == 0)
                 sprites.back()->addNew<Bitmap>(picture, PixelSnapping::Auto, true)->setPosition(anyPoint(80));
         }
@@ -91,7 +92,9 @@ protected:
             [&] { sprite->setRotation(random.bounded(4) ? 0 : random.bounded(360.0)); },
             [&] { sprite->setAlpha(random.bounded(4) / 3.0); },
             [&] { sprite->setVisible(random.bounded(4) != 0); },
-            [&] { sprite->graphics().clear().beginFill(anyColor()).drawCircle(30, 30, random.bounded(90.0)); },
+            [&] {
+                sprite->graphics().clear().beginFill(anyColor()).drawCircle(30, 30, random.bounded(90.0));
+            },
             [&] { sprite->setFilters(coin() ? Filters{rig.make<DropShadowFilter>(20)} : Filters()); },
             [&] { sprite->setColorTransform({.redOffset = coin() ? 90.0 : 0.0}); },
             [&] { sprite->setCacheAsBitmap(coin()); },
@@ -102,7 +105,9 @@ protected:
             [&] { stage.addChildAt(sprite, random.bounded(stage.numChildren() + 1)); },
             [&] { stage.addChild(sprite); },
             [&] { sprite->contains(other) ? other : other->addChild(sprite); },
-            [&] { picture->fillRect({anyPoint(40), QSizeF(20, 20)}, anyColor()); },
+            [&] {
+                picture->fillRect({anyPoint(40), QSizeF(20, 20)}, anyColor());
+            },
             [&] { stage.setFullScreenSourceRect(random.bounded(6) ? std::nullopt : std::optional(zoomed)); },
         };
         changes[random.bounded(static_cast<int>(std::size(changes)))]();
