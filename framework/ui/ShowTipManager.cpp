@@ -178,6 +178,11 @@ void ShowTipManager::stopShowing() {
 void ShowTipManager::startLoader() {
     if (completedLoads_ >= tipResourceCount)
         return;
+    const auto& settings = singleton<ComponentSetting>();
+    for (const QString& url : {settings.getProjectSourcePath("16.png"), settings.getUISourcePath("tips")}) {
+        singleton<LoaderManagerII>().load(url, LoaderInfo::MODULE_LOADER, LoaderPriority::Priority_8,
+                                          {this, [this] { ++completedLoads_; }});
+    }
 }
 
 } // namespace framework

@@ -1,0 +1,133 @@
+#include "framework/ui/core/Component.h"
+#include "framework/instance/ComponentGroupManager.h"
+#include "tests/framework/ui/StyleTest.h"
+
+namespace framework {
+namespace {
+
+using test::HasText;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+struct Panel final : Component {
+    QStringList groups() const override { return group.split(u',', Qt::SkipEmptyParts); }
+    void onProppertiesUpdate() override { ++draws; }
+
+    QString group;
+    int draws = 0;
+};
+
+const auto registration = rt::defineClass<Panel, Component>(test::StyleTest::unit, "test.Panel")
+                              .constructor()
+                              .field("group", &Panel::group);
+
+struct Components : test::StyleTest {
+    rt::Ref<Panel> panel(const QString& style) { return factory().creat(style).as<Panel>(); }
+
+    QString errorOf(const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const rt::Error& error) {
+            return error.message();
+        }
+        return {};
+    }
+};
+
+TEST_F(Components, ABatchRedrawsOnceWithAllItsNames) {
+    const auto component = rig.make<Component>();
+    std::vector<ChangeSet> redraws;
+    component->addEventListener(
+        ComponentEvent::PROPERTIES_CHANGED,
+        {rig.observer(), [&](ComponentEvent& event) { redraws.push_back(*event.changedProperties()); }});
+    component->setWidth(10);
+    component->setWidth(10);
+    component->move(10.5, -2.5);
+    component->beginChanges();
+    component->beginChanges();
+    component->setHeight(5);
+    component->commitChanges();
+    component->setTipGapH(2);
+    component->commitChanges();
+
+    EXPECT_THAT(redraws, ElementsAre(ElementsAre("width"), UnorderedElementsAre("height", "tipGap")));
+    EXPECT_EQ(component->position(), QPointF(11, -2));
+}
+
+TEST_F(Components, OneDisposedOfInItsOwnRedrawNeverRedrawsAgain) {
+    const auto component = rig.make<Panel>();
+    component->addEventListener(ComponentEvent::PROPERTIES_CHANGED, {component.get(), &Panel::dispose});
+    component->setWidth(10);
+    component->setWidth(20);
+    component->commitChanges();
+    EXPECT_TRUE(component->isDie);
+    EXPECT_EQ(component->draws, 1);
+}
+
+TEST_F(Components, StylesInheritAndALoopOfParentsEnds) {
+    addStyles(
+        R"(<component stylename="a" parentStyle="b" width="12.5" visible="false" mouseEnabled="0" odd="1"/>
+                 <g><component stylename="b" parentStyle="c" width="99" height="0x10"/></g>
+                 <component stylename="c" parentStyle="a" classname="test.Panel" tipGapV="7.9"/>)");
+    const auto made = panel("a");
+    EXPECT_EQ(QSizeF(made->width(), made->height()), QSizeF(12.5, 16));
+    EXPECT_EQ(made->tipGapV(), 7);
+    EXPECT_FALSE(made->visible());
+    EXPECT_TRUE(made->mouseEnabled());
+    EXPECT_EQ(made->draws, 1);
+
+    EXPECT_EQ(factory().getComponentByID(1), made);
+    made->dispose();
+    EXPECT_FALSE(factory().getComponentByID(1));
+}
+
+TEST_F(Components, BadStylesGiveErrorsThatTheCallerCanCatch) {
+    addStyles(R"(<component stylename="a" classname="test.Missing"/>)");
+    addStyles(R"(<component stylename="a"/>)");
+    EXPECT_EQ(errorOf([&] { addStyles(R"(<component stylename="a"/>)", "other"); }),
+              "样式重名。。。请注意检查!!!!!!!!a");
+    EXPECT_THAT(errorOf([&] { factory().creat("a"); }), HasText("test.Missing"));
+    EXPECT_THAT(errorOf([&] { factory().creatCustomObject("b"); }), HasText("no style named b"));
+    EXPECT_THAT(errorOf([&] { addStyles(R"(<set type="test.Gone"/>)", "third"); }), HasText("test.Gone"));
+}
+
+TEST_F(Components, FiltersComeFromSharedSets) {
+    addStyles(R"(<set stylename="glow" type="runtime.GlowFilter" args="0xff0000, 1, 4, 4"/>
+                 <set stylename="grey" type="runtime.ColorMatrixFilter"
+                      args="1,0,0,0,0, 1,0,0,0,0, 1,0,0,0,0, 0,0,0,1,0"/>)");
+    const rt::Value glow = factory().model().getSet("glow");
+    const rt::Value grey = factory().model().getSet("grey");
+    EXPECT_EQ(glow.get("color"), 0xff0000);
+    EXPECT_EQ(grey.get("matrix").get("length"), 20);
+
+    const rt::Value frames = classNamed("com.fennick.ui.ComponentFactory")
+                                 .get("Instance")
+                                 .call("creatFrameFilters", {"null, glow|unknown|grey"});
+    const auto listed = rt::fromValue<std::vector<rt::Arguments>>(frames);
+    EXPECT_THAT(listed, ElementsAre(ElementsAre(), ElementsAre(glow, rt::Value(), grey)));
+}
+
+TEST_F(Components, AGroupHoldsOneWindowAndASecondRequestClosesIt) {
+    addStyles(R"(<component stylename="bag" classname="test.Panel" group="left,items"/>
+                 <component stylename="shop" classname="test.Panel" group="items"/>
+                 <component stylename="loner" classname="test.Panel"/>)");
+    const auto bag = factory().createComponentGroupByStylename("bag");
+    QStringList heard;
+    for (const char* type : {ComponentEvent::GROUP_CONFLICT, Component::DISPOSE})
+        bag->addEventListener(type, {rig.observer(), [&](rt::Event& event) { heard << event.type(); }});
+
+    const auto shop = factory().createComponentGroupByStylename("shop");
+    EXPECT_THAT(heard, ElementsAre("GROUP_CONFLICT", "dispose"));
+    EXPECT_EQ(factory().createComponentGroupByStylename("shop"), shop);
+    EXPECT_TRUE(shop->isDie);
+    EXPECT_THROW(factory().createComponentGroupByStylename("loner"), rt::Error);
+
+    const auto reopened = factory().createComponentGroupByStylename("bag");
+    stage().addChild(reopened);
+    singleton<ComponentGroupManager>().disposeAllOpenFrame();
+    EXPECT_TRUE(reopened->isDie);
+    EXPECT_FALSE(singleton<ComponentGroupManager>().hasInstanceClass("bag"));
+}
+
+} // namespace
+} // namespace framework
