@@ -1,0 +1,23 @@
+#pragma once
+
+#include "launcher/base/Pieza.h"
+
+namespace launcher {
+
+enum class Escritura { Anadir, Nuevo };
+
+/// The text files of the package and of the app's private storage. No failure reaches the caller.
+class Archivos final : public Pieza {
+public:
+    /// The full path of a private file, for showing to the player.
+    QString archivoPrivado(const QString& nombre) const;
+    /// A file that has grown too large is started afresh. False when the text could not be written.
+    bool escribirLinea(const QString& nombre, const QString& texto, Escritura escritura);
+    void borrarPrivado(const QString& nombre);
+
+    /// A private file and a file of the package. One that is missing or unreadable reads as "".
+    QString leerPrivado(const QString& nombre) const;
+    QString leerArchivo(const QString& nombre) const;
+};
+
+} // namespace launcher

@@ -1,0 +1,30 @@
+#include "launcher/base/CarpetaCache.h"
+
+#include "launcher/base/Guardas.h"
+#include "launcher/base/Registro.h"
+#include "runtime/storage/Files.h"
+
+namespace launcher {
+
+std::optional<QByteArray> CarpetaCache::leerBinario(const QString& nombre) const {
+    return service<rt::Files>().storage().read(archivoCache(nombre));
+}
+
+bool CarpetaCache::escribirBinario(const QString& nombre, const QByteArray& bytes) {
+    try {
+        service<rt::Files>().storage().replace(archivoCache(nombre), bytes);
+        return true;
+    } catch (const rt::Error& error) {
+        registro_->paso(format("caché: no se pudo guardar {}: {}", nombre, error.message()));
+        return false;
+    }
+}
+
+bool CarpetaCache::borrar(const QString& nombre) {
+    return leerO(false, [&] {
+        service<rt::Files>().storage().remove(archivoCache(nombre));
+        return true;
+    });
+}
+
+} // namespace launcher

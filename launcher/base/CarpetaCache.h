@@ -1,0 +1,25 @@
+#pragma once
+
+#include "launcher/base/Pieza.h"
+
+namespace launcher {
+
+class Registro;
+
+/// The folder of the private storage that holds the saved loader movie and the resource cache's own files.
+class CarpetaCache final : public Pieza {
+public:
+    /// The file's name within the private storage.
+    static QString archivoCache(const QString& nombre) { return "cache/" + nombre; }
+
+    /// Nothing when the file is missing or cannot be read.
+    std::optional<QByteArray> leerBinario(const QString& nombre) const;
+    /// Both are false when they fail. A failed write is journalled.
+    bool escribirBinario(const QString& nombre, const QByteArray& bytes);
+    bool borrar(const QString& nombre);
+
+private:
+    Usa<Registro> registro_{this};
+};
+
+} // namespace launcher

@@ -1,0 +1,58 @@
+#include "launcher/base/ClienteWeb.h"
+
+#include "launcher/base/Configuracion.h"
+#include "launcher/base/Sesion.h"
+#include "runtime/net/HttpLoader.h"
+
+#include <QJsonDocument>
+
+namespace launcher {
+
+QJsonObject Respuesta::json() const {
+    return QJsonDocument::fromJson(cuerpo).object();
+}
+
+Ref<rt::HttpLoader> ClienteWeb::pedir(const rt::HttpRequest& peticion, AlTerminar alTerminar) {
+    const auto cargador = make<rt::HttpLoader>();
+    sujetar(*cargador, alTerminar);
+    try {
+        cargador->load(peticion);
+    } catch (const rt::Error& error) {
+        alTerminar({.fin = Respuesta::Fin::SinPedir, .error = error});
+    }
+    return cargador;
+}
+
+void ClienteWeb::api(const QString& ruta, const rt::FormFields& datos, AlTerminar alTerminar) {
+    rt::HttpRequest peticion{.url = configuracion_->servidor() + ruta,
+                             .method = rt::HttpMethod::Post,
+                             .fields = {{"v", configuracion_->version()}},
+                             .headers = {cabeceraApp(), {"X-Quenfield-Clave", CLAVE_APP}}};
+    for (const auto& [nombre, valor] : datos)
+        peticion.fields.set(nombre, valor);
+    if (sesion_->abierta())
+        peticion.headers.push_back({"X-Nox-Sesion", sesion_->token()});
+    pedir(peticion, std::move(alTerminar));
+}
+
+rt::HttpHeader ClienteWeb::cabeceraApp() const {
+    return {"X-Quenfield-App", "android/" + configuracion_->version()};
+}
+
+// The loader keeps itself alive while it works, and so its listeners hold the callback until the end.
+void ClienteWeb::sujetar(rt::HttpLoader& cargador, const AlTerminar& alTerminar) {
+    const auto terminarCon = [&](const char* tipo, Respuesta::Fin fin) {
+        const auto terminar = [this, &cargador, alTerminar, fin, inicio = now()](rt::Event& evento) {
+            Respuesta respuesta{fin, cargador.status(), cargador.data(), {}, now() - inicio};
+            if (const auto* fallo = dynamic_cast<rt::ErrorEvent*>(&evento))
+                respuesta.error = rt::Error("Error", fallo->number(), fallo->text());
+            alTerminar(respuesta);
+        };
+        cargador.addEventListener(tipo, {this, terminar});
+    };
+    terminarCon(rt::Event::COMPLETE, Respuesta::Fin::Completa);
+    terminarCon(rt::IOErrorEvent::IO_ERROR, Respuesta::Fin::Fallo);
+    terminarCon(rt::SecurityErrorEvent::SECURITY_ERROR, Respuesta::Fin::Seguridad);
+}
+
+} // namespace launcher

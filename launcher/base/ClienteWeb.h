@@ -1,0 +1,64 @@
+#pragma once
+
+#include "launcher/base/Pieza.h"
+#include "runtime/core/Callback.h"
+#include "runtime/net/HttpRequest.h"
+
+#include <QJsonObject>
+
+namespace rt {
+class HttpLoader;
+}
+
+namespace launcher {
+
+class Configuracion;
+class Sesion;
+
+/// How a request ended.
+struct Respuesta {
+    enum class Fin {
+        Completa,
+        /// No connection, a cut body, or a status above 399.
+        Fallo,
+        Seguridad,
+        /// It could not even be started.
+        SinPedir,
+    };
+
+    Fin fin = Fin::Completa;
+    /// 0 when none came.
+    int estado = 0;
+    /// Also that of an error status.
+    QByteArray cuerpo;
+    /// What went wrong, unless the request completed.
+    std::optional<rt::Error> error;
+    Millis duracion = 0;
+
+    bool completa() const { return fin == Fin::Completa; }
+    QString textoError() const { return error ? error->message() : QString(); }
+    /// Empty when the body is not a JSON object.
+    QJsonObject json() const;
+};
+
+/// Makes all of the launcher's HTTP requests. Each calls back exactly once, unless its loader is closed.
+class ClienteWeb final : public Pieza {
+public:
+    using AlTerminar = rt::Callback<void(const Respuesta&)>;
+
+    /// Any request, as it is given. One that cannot be started calls back at once.
+    Ref<rt::HttpLoader> pedir(const rt::HttpRequest& peticion, AlTerminar alTerminar);
+    /// Posts a form to a path of the web service, with the app's version, its key and the session.
+    void api(const QString& ruta, const rt::FormFields& datos, AlTerminar alTerminar);
+
+    /// The header that names the app and its version.
+    rt::HttpHeader cabeceraApp() const;
+
+private:
+    void sujetar(rt::HttpLoader& cargador, const AlTerminar& alTerminar);
+
+    Usa<Configuracion> configuracion_{this};
+    Usa<Sesion> sesion_{this};
+};
+
+} // namespace launcher

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "launcher/base/Pieza.h"
+
+namespace launcher {
+
+class Ajustes;
+
+/// Who is signed in at the web service.
+class Sesion final : public Pieza {
+public:
+    struct Cuenta {
+        QString token;
+        QString usuario;
+        QString nombre;
+    };
+
+    void leerSesion();
+    /// Without `recordar` only the user name outlasts the run.
+    void abrirSesion(Cuenta cuenta, bool recordar);
+    /// The user name stays, to fill in the sign-in form.
+    void olvidarSesion();
+
+    bool abierta() const { return !cuenta_.token.isEmpty(); }
+    const QString& token() const { return cuenta_.token; }
+    const QString& usuarioGuardado() const { return cuenta_.usuario; }
+    const QString& nombreGuardado() const { return cuenta_.nombre; }
+
+private:
+    Usa<Ajustes> ajustes_{this};
+    Cuenta cuenta_;
+};
+
+} // namespace launcher

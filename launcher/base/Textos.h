@@ -1,0 +1,47 @@
+#pragma once
+
+#include "runtime/core/Conversions.h"
+
+#include <QJsonValue>
+#include <QSize>
+#include <QStringList>
+
+#include <optional>
+
+/// Small conversions between texts and values.
+namespace launcher {
+
+/// "1200x600".
+QString medidas(int ancho, int alto);
+QString medidas(QSize tamano);
+
+QString sinBlancos(QString texto);
+/// Every run of white space as one blank.
+QString enUnaLinea(QString texto);
+/// Split at line feeds, with or without a carriage return before them.
+QStringList lineasDe(const QString& texto);
+/// Escaped for a text field's markup.
+QString html(QString texto);
+
+/// "http://" or "https://", and then something that can be a host.
+bool esDireccionWeb(const QString& texto);
+QString sinConsulta(const QString& direccion);
+
+/// A member of a JSON answer, whatever type it came with. An absent or null one reads as "", 0 and false; a
+/// text that is no number reads as not-a-number.
+QString comoTexto(const QJsonValue& valor);
+double comoNumero(const QJsonValue& valor);
+bool comoCierto(const QJsonValue& valor);
+
+/// The enumerator that prints as that word.
+template <rt::NamedEnum Enum>
+std::optional<Enum> dePalabra(const QString& palabra) {
+    const auto& nombres = rt::EnumNames<Enum>::names;
+    for (std::size_t i = 0; i < nombres.size(); ++i) {
+        if (palabra == nombres[i])
+            return static_cast<Enum>(i);
+    }
+    return std::nullopt;
+}
+
+} // namespace launcher

@@ -1,0 +1,10 @@
+#include "launcher/companion/Chat.h"
+
+namespace launcher {
+
+rt::TextField* Chat::campoChat() const {
+    // Not built yet.
+    return {};
+}
+
+} // namespace launcher

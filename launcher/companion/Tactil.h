@@ -1,0 +1,29 @@
+#pragma once
+
+#include "launcher/base/Funcion.h"
+
+namespace rt {
+class MouseEvent;
+} // namespace rt
+
+namespace launcher {
+
+/// Adapts a game made for a mouse to fingers: assisted taps, drag-to-scroll and double taps.
+class Tactil final : public Funcion {
+public:
+    /// The stage's capture listeners.
+    void tactilDown(rt::MouseEvent& evento);
+    void tactilMove(rt::MouseEvent& evento);
+    void tactilUp(rt::MouseEvent& evento);
+    void tactilClic(rt::MouseEvent& evento);
+
+    /// Ends any drag, inertia and assisted press.
+    void soltarArrastre();
+    double radioAsistido() const;
+    /// The counters of everything to do with touch and typing, on one line.
+    QString textoTactil() const;
+
+    void olvidarPartida() override;
+};
+
+} // namespace launcher
