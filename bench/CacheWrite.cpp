@@ -5,10 +5,14 @@
 #include "tests/support/Rig.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
+
+#include <stdexcept>
 
 namespace bench {
 namespace {
 
+constexpr int ROUNDS = 500;
 constexpr int INDEX_ENTRIES = 4000;
 constexpr int FILE_SIZE = 16 * 1024;
 constexpr char ADDRESS[] = "http://localhost/resource/images/written.png";
@@ -32,8 +36,9 @@ public:
         cache().saveFilesToLocal();
     }
 
-    bool runWriter() {
-        return rig_.advanceUntil([this] { return !cache().hasFileToSave(); });
+    void runWriter() {
+        if (!rig_.advanceUntil([this] { return !cache().hasFileToSave(); }))
+            throw std::runtime_error("The file was not written.");
     }
 
     std::map<QString, QByteArray> storedFiles() const {
@@ -56,31 +61,37 @@ private:
     int version_ = 0;
 };
 
-void writerFrame(benchmark::State& state) {
+double nanosecondsOf(const std::function<void()>& work) {
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return static_cast<double>(timer.nsecsElapsed());
+}
+
+double medianOf(std::vector<double> times) {
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
+// The speed of a disk drifts from second to second, so the two sides take turns.
+const Ratio cacheWrite("cache_write", [] {
     FullCache cache;
-    for (auto _ : state) {
-        state.PauseTiming();
+    std::vector<double> writerFrames;
+    std::vector<double> plainWrites;
+    for (int round = 0; round < ROUNDS; ++round) {
         cache.queueNextVersion();
-        state.ResumeTiming();
-        if (!cache.runWriter())
-            state.SkipWithError("The file was not written.");
-    }
-}
+        writerFrames.push_back(nanosecondsOf([&] { cache.runWriter(); }));
 
-void plainWrites(benchmark::State& state) {
-    FullCache cache;
-    cache.queueNextVersion();
-    cache.runWriter();
-    const auto files = cache.storedFiles();
-    if (files.size() != 2)
-        state.SkipWithError("The cache should consist of the index and one file.");
-    for (auto _ : state) {
-        for (const auto& [path, bytes] : files)
-            rt::replaceFile(path, bytes);
+        const auto files = cache.storedFiles();
+        if (files.size() != 2)
+            throw std::runtime_error("The cache should consist of the index and one file.");
+        plainWrites.push_back(nanosecondsOf([&] {
+            for (const auto& [path, bytes] : files)
+                rt::replaceFile(path, bytes);
+        }));
     }
-}
-
-const Ratio cacheWrite("cache_write", writerFrame, plainWrites);
+    return medianOf(writerFrames) / medianOf(plainWrites);
+});
 
 } // namespace
 } // namespace bench
