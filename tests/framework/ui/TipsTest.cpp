@@ -1,4 +1,5 @@
 #include "framework/ui/ShowTipManager.h"
+#include "tests/framework/ui/Bubble.h"
 #include "tests/framework/ui/StyleTest.h"
 #include "tests/support/Finger.h"
 #include "tests/support/TestTransport.h"
@@ -6,23 +7,7 @@
 namespace framework {
 namespace {
 
-struct Bubble final : rt::Sprite, ITip {
-    Bubble() { graphics().beginFill(0).drawRect(0, 0, 60, 30).endFill(); }
-
-    rt::Ref<rt::DisplayObject> asDisplayObject() override { return this; }
-    rt::Value tipData() const override { return data; }
-    void setTipData(const rt::Value& value) override { data = value; }
-    bool isFollowMouse() const override { return false; }
-    void setIsFollowMouse(bool) override {}
-    bool isSingleToneTip() const override { return true; }
-    void setIsSingleToneTip(bool) override {}
-    void setDirection(int) override {}
-
-    rt::Value data;
-};
-
-const auto registration =
-    rt::defineClass<Bubble, rt::Sprite>(test::StyleTest::unit, "test.Bubble").constructor();
+using test::Bubble;
 
 struct Tips : test::StyleTest {
     Tips() {

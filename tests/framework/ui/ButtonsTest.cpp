@@ -1,0 +1,128 @@
+#include "tests/framework/ui/Bubble.h"
+#include "tests/framework/ui/Showroom.h"
+
+namespace framework {
+namespace {
+
+using rt::MouseEvent;
+
+struct Buttons : test::Showroom {
+    static constexpr QPointF inside{140, 120};
+    static constexpr QPointF outside{600, 400};
+    static constexpr QPointF home{100, 100};
+};
+
+TEST_F(Buttons, ShowTheirFourLooksAndShiftWhilePressed) {
+    const auto button = show("button");
+    const auto expectLook = [&](const char* moment, unsigned color, QPointF position) {
+        EXPECT_EQ(colorAt(inside), color) << moment;
+        EXPECT_EQ(button->position(), position) << moment;
+    };
+    const unsigned light = keyColor + 0x202020;
+    const unsigned dark = keyColor - 0x202020;
+    const QPointF shifted(101, 101);
+
+    expectLook("at rest", keyColor, home);
+    finger.moveTo(inside);
+    expectLook("pointer over", light, home);
+    finger.press(inside);
+    expectLook("pressed", dark, shifted);
+    finger.release();
+    expectLook("released on it", light, home);
+    finger.press(inside);
+    finger.moveTo(outside);
+    expectLook("held outside", dark, shifted);
+    finger.release();
+    expectLook("released outside", keyColor, home);
+    button->dispatch<MouseEvent>(MouseEvent::MOUSE_DOWN, rt::MouseState{}, rt::EventFlags{.cancelable = true});
+    expectLook("a cancellable press", keyColor, home);
+    finger.press(inside);
+    button->setEnable(false);
+    finger.release();
+    expectLook("disabled while held", 0x606060, home);
+}
+
+TEST_F(Buttons, RepeatWhileHeld) {
+    const auto button = show("repeater");
+    count(*button, rt::Event::CHANGE);
+    finger.press(inside);
+    rig.advance(599);
+    EXPECT_EQ(heard, 1);
+    rig.advance(201);
+    EXPECT_EQ(heard, 4);
+
+    const std::function<void()> interruptions[] = {
+        [&] { finger.release(); },
+        [&] { finger.moveTo(outside), finger.moveTo(inside); },
+        [&] { button->setPressEnable(false), finger.release(); },
+    };
+    for (const auto& interrupt : interruptions) {
+        finger.release();
+        heard = 0;
+        finger.press(inside);
+        rig.advance(600);
+        interrupt();
+        rig.advance(1000);
+        EXPECT_EQ(heard, 2);
+    }
+}
+
+TEST_F(Buttons, SwallowEachClickThatComesTooSoonAfterTheOneBefore) {
+    const auto button = show("debounced");
+    count(stage(), MouseEvent::CLICK);
+    for (const auto& [pause, passed] : {std::pair{300, 1}, {150, 1}, {150, 1}, {300, 2}}) {
+        rig.advance(pause);
+        finger.tap(button);
+        EXPECT_EQ(heard, passed);
+    }
+}
+
+TEST_F(Buttons, CanTakeTheMouseOnOpaquePixelsOnly) {
+    const auto gem = show("gem");
+    count(*gem, MouseEvent::CLICK);
+    finger.tap({102, 102});
+    EXPECT_EQ(heard, 0);
+    finger.tap(gem);
+    EXPECT_EQ(heard, 1);
+    gem->setTransparentEnable(false);
+    finger.tap({102, 102});
+    EXPECT_EQ(heard, 2);
+}
+
+TEST_F(Buttons, LayOutTheirTextIconAndBackground) {
+    const auto worded = show<AbstractTextButton>("textButton");
+    worded->setText("A much longer text");
+    const auto text = worded->textField().as<rt::TextField>();
+    EXPECT_EQ(text->position(), QPointF(20, 6));
+    EXPECT_NEAR(worded->width(), text->width() + 30, 1);
+    EXPECT_NEAR(worded->height(), text->height() + 10, 1);
+    finger.moveTo(test::centreOf(worded));
+    EXPECT_EQ(text->textColor(), 0xFFFF00u);
+
+    const auto pictured = create<IconButton>("iconButton");
+    pictured->setOffSetX(3);
+    EXPECT_EQ(pictured->icon()->getBounds(pictured), QRectF(33, 10, 20, 20));
+    pictured->setAutoCenter(false);
+    EXPECT_EQ(pictured->icon()->getBounds(pictured), QRectF(4, 5, 30, 10));
+
+    const auto turned = show("button", {300, 300});
+    turned->setBackgoundRotation(90);
+    EXPECT_EQ(turned->getBounds().toRect(), QRect(0, 0, 40, 80));
+}
+
+TEST_F(Buttons, ShowTheirTipWhereItFitsUntilTheyAreClicked) {
+    const auto button = show("tipped");
+    const auto tips = layers().getLayerByType(LayerManager::STAGE_TOP_LAYER);
+    for (const auto& [place, tipPlace] : {std::pair{home, QPointF(110, 65)}, {{100, 0}, {188, 5}}}) {
+        button->setPosition(place);
+        finger.moveTo(outside);
+        finger.moveTo(test::centreOf(button));
+        EXPECT_EQ(tips->getChildAt(0).as<test::Bubble>()->position(), tipPlace);
+        EXPECT_EQ(colorAt(tipPlace), 0x000000u);
+        finger.tap(button);
+        EXPECT_EQ(colorAt(tipPlace), 0xFFFFFFu);
+    }
+}
+
+} // namespace
+} // namespace framework
