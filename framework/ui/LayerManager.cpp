@@ -160,9 +160,18 @@ void LayerManager::closeMenusOutside(rt::MouseEvent& press) {
 
 void LayerManager::fadeIn(const Display& source) {
     source->setAlpha(0);
-    const auto stopAll = [this, source] { service<rt::Tweener>().killTweensOf(source); };
+    const auto stopAll = [this, source] {
+        source->removeEventListener(Component::DISPOSE, {this, &LayerManager::onFadingSourceDisposed});
+        service<rt::Tweener>().killTweensOf(source);
+    };
     service<rt::Tweener>().start(
         source, {.duration = fadeInTime, .to = {{"alpha", 1}}, .onComplete = {this, stopAll}});
+    // A window that is closed while it fades in would otherwise be kept alive by its tween.
+    source->addEventListener(Component::DISPOSE, {this, &LayerManager::onFadingSourceDisposed});
+}
+
+void LayerManager::onFadingSourceDisposed(rt::Event& event) {
+    service<rt::Tweener>().killTweensOf(event.target());
 }
 
 } // namespace framework

@@ -98,6 +98,7 @@ private:
     void openAsMenu(const Display& source);
     void closeMenusOutside(rt::MouseEvent& press);
     void fadeIn(const Display& source);
+    void onFadingSourceDisposed(rt::Event& event);
 
     std::array<rt::Ref<SpriteLayer>, 10> layers_;
     rt::WeakMap<rt::DisplayObject, bool> settingMap_;

@@ -30,8 +30,9 @@ struct Effects : test::Showroom {
 TEST_F(Effects, MoviesStandBesideTheTargetAndLetTheMouseThrough) {
     const auto square = box(10, 10);
     const rt::Value byName = classNamed("com.fennick.effect.EffectManager").get("Instance");
-    const auto effect = byName.call("creatEffect", {1, target, square, "art.Gem", rt::toValue(QPointF(35, 16))})
-                            .as<AddMovieEffect>();
+    const auto effect =
+        byName.call("creatEffect", {1, target, square, "art.Gem", rt::toValue(QPointF(35, 16))})
+            .as<AddMovieEffect>();
     effect->play();
     EXPECT_EQ(square->position(), QPointF(135, 116));
     EXPECT_EQ(colorAt(middle), 0x336699u);
@@ -45,7 +46,8 @@ TEST_F(Effects, TheBandSweepsAcrossOnceOrAgainAndAgain) {
     // From -160 to 240 in steps of 15, the default that a speed of 0 keeps.
     constexpr int framesOfAPass = 28;
     for (const bool isLoop : {false, true}) {
-        const auto effect = play(EffectTypes::SHINER_ANIMATION, {{"speed", 0}, {"intensity", 40}, {"isLoop", isLoop}});
+        const auto effect =
+            play(EffectTypes::SHINER_ANIMATION, {{"speed", 0}, {"intensity", 40}, {"isLoop", isLoop}});
         for (const bool shines : {true, isLoop}) {
             double brightest = 0;
             for (int frame = 0; frame < framesOfAPass; ++frame) {
@@ -69,6 +71,7 @@ TEST_F(Effects, TheGlowPulsesUntilItIsStopped) {
     effect->play();
     EXPECT_NEAR(shine(), 1, 0.05);
     EXPECT_GT(qRed(colorAt(beside)), qBlue(colorAt(beside)) + 100);
+    EXPECT_EQ(stage().mouseTargetAt(beside), &stage());
     rig.advance(400);
     EXPECT_NEAR(shine(), 0, 0.15);
     rig.advance(400);

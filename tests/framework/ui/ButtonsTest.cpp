@@ -34,7 +34,8 @@ TEST_F(Buttons, ShowTheirFourLooksAndShiftWhilePressed) {
     expectLook("held outside", dark, shifted);
     finger.release();
     expectLook("released outside", keyColor, home);
-    button->dispatch<MouseEvent>(MouseEvent::MOUSE_DOWN, rt::MouseState{}, rt::EventFlags{.cancelable = true});
+    button->dispatch<MouseEvent>(MouseEvent::MOUSE_DOWN, rt::MouseState{},
+                                 rt::EventFlags{.cancelable = true});
     expectLook("a cancellable press", keyColor, home);
     finger.press(inside);
     button->setEnable(false);

@@ -82,8 +82,9 @@ rt::Ref<framework::Frame> Showroom::openWindow() {
     using framework::FrameEvent;
     using framework::LayerManager;
     const auto window = create<framework::Frame>("window");
-    window->addEventListener(FrameEvent::RESPONSE,
-                             {rig.observer(), [this](FrameEvent& event) { responses.push_back(event.responseCode); }});
+    window->addEventListener(FrameEvent::RESPONSE, {rig.observer(), [this](FrameEvent& event) {
+                                                        responses.push_back(event.responseCode);
+                                                    }});
     layers().addToLayer(window, LayerManager::GAME_DYNAMIC_LAYER,
                         {.center = true, .blockBackgound = LayerManager::BLCAK_BLOCKGOUND});
     return window;

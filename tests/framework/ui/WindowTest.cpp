@@ -27,9 +27,10 @@ struct Window : test::Showroom {
 
         auto& manager = singleton<EffectManager>();
         const auto gold = rt::Dictionary::create({{"color", "gold"}, {"blurWidth", 10}});
-        const std::vector effects{manager.creatEffect(1, put("repeater", 0, 80), {"art.Gem"}),
-                                  manager.creatEffect(2, put("button", 120, 80), {rt::Dictionary::create({{"speed", 10}})}),
-                                  manager.creatEffect(3, put("button", 240, 80), {gold})};
+        const std::vector effects{
+            manager.creatEffect(1, put("repeater", 0, 80), {"art.Gem"}),
+            manager.creatEffect(2, put("button", 120, 80), {rt::Dictionary::create({{"speed", 10}})}),
+            manager.creatEffect(3, put("button", 240, 80), {gold})};
         for (const auto& effect : effects)
             effect->play();
         finger.moveTo(test::centreOf(tipped));
@@ -154,17 +155,16 @@ TEST_F(Window, LeavesNothingBehindWhenItIsClosedInTheMiddleOfEverything) {
         EXPECT_TRUE(window->isDie);
         for (const auto& effect : effects)
             singleton<EffectManager>().removeEffect(effect);
+        EXPECT_EQ(rig.service<rt::Tweener>().count(), 0);
+        runFrames();
 
         // Asked while the window is still held, as its listeners would otherwise end with it.
         for (const char* type : {MouseEvent::MOUSE_MOVE, MouseEvent::MOUSE_UP, rt::Event::ENTER_FRAME})
             EXPECT_FALSE(stage().hasEventListener(type)) << type;
         for (int id = firstId, lastId = factory().componentID(); id < lastId; ++id)
             EXPECT_FALSE(factory().getComponentByID(id)) << id;
-        finger.release();
-        // The fade-in is left to run out.
-        rig.advance(450);
-        EXPECT_EQ(rig.service<rt::Tweener>().count(), 0);
         EXPECT_FALSE(stage().focus());
+        finger.release();
     };
     const auto livingObjects = [&] {
         QStringList names;
