@@ -2,6 +2,9 @@
 
 #include "gameloader/UserInfo.h"
 #include "runtime/codec/Xml.h"
+#include "runtime/core/Callback.h"
+
+#include <set>
 
 namespace gameloader {
 
@@ -12,6 +15,30 @@ public:
     /// Starts once the checksum list is in; with `fromRegister`, the creation screen's own files go first.
     void load(bool fromRegister = true);
     void dispose();
+
+private:
+    enum class Set { Creation, Normal, Further };
+
+    struct File {
+        QString url;
+        int type;
+    };
+
+    void sever() override { dispose(); }
+
+    void loadCreationSet();
+    void loadNormalSet();
+    void startClient();
+    void loadFurtherSet();
+    /// Calls `next` when every file has come in or failed. Does nothing for a set that was started before.
+    void loadSet(Set set, const std::vector<File>& files, void (LoginPreload::*next)());
+    void onFileLoaded();
+
+    rt::Ref<rt::Xml> config_;
+    rt::Ref<UserInfo> userInfo_;
+    std::set<Set> started_;
+    rt::Callback<void()> onSetComplete_;
+    std::size_t filesLeft_ = 0;
 };
 
 } // namespace gameloader

@@ -9,8 +9,8 @@ class ErrorEvent : public Event {
 public:
     static constexpr const char* ERROR = "error";
 
-    explicit ErrorEvent(QString type, QString text = {}, int number = 0)
-        : Event(std::move(type)), text_(std::move(text)), number_(number) {}
+    explicit ErrorEvent(QString type, QString text = {}, int number = 0, EventFlags flags = {})
+        : Event(std::move(type), flags), text_(std::move(text)), number_(number) {}
 
     const QString& text() const { return text_; }
     int number() const { return number_; }
