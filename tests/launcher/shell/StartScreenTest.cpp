@@ -1,9 +1,23 @@
+#include "launcher/base/Capas.h"
+#include "launcher/shell/Acceso.h"
+#include "launcher/shell/Actualizacion.h"
+#include "launcher/shell/Avisos.h"
+#include "launcher/shell/PantallaInicio.h"
+#include "runtime/device/Application.h"
+#include "runtime/storage/Files.h"
+#include "runtime/text/TextField.h"
 #include "tests/launcher_support/LauncherTest.h"
+
+#include <QDirIterator>
 
 namespace test {
 namespace {
 
+using launcher::PantallaInicio;
+
 using StartScreen = LauncherTest;
+
+constexpr const char* NO_CONNECTION = "No hay conexión con el servidor.";
 
 TEST_F(StartScreen, LeadsFromTheFormToARunningGameAndRemembersThePlayer) {
     window = {2400, 1080};
@@ -15,14 +29,218 @@ TEST_F(StartScreen, LeadsFromTheFormToARunningGameAndRemembersThePlayer) {
     EXPECT_EQ(colorOnScreen(rig, {600, 300}), TestGame::COLOR);
     EXPECT_EQ(privateFile("estado.txt"), "ok");
 
+    const SentRequest ticket = rig.transport().requests("/api/app/ticket").at(0);
+    EXPECT_EQ(ticket.body, "v=1.0.18");
+    EXPECT_EQ(ticket.header("X-Quenfield-App"), "android/1.0.18");
+
     goToBackground();
     window = {1280, 720};
     restart();
     screenshot(rig, "start-greeting-1280");
-    EXPECT_TRUE(shows("Hola, "));
+    EXPECT_TRUE(shows("Hola, Ana"));
+    rig.advance(5000);
     EXPECT_EQ(rig.transport().count("/api/app/ticket"), 1) << "a stored token alone must not enter";
     enterGame();
     EXPECT_EQ(rig.transport().count("/api/app/entrar"), 1);
+}
+
+TEST_F(StartScreen, NoSecretReachesTheJournalOrAFile) {
+    loadGame();
+    game().setScenery(0); // A stuck load journals the most.
+    rig.advance(70'000);
+    rig.service<rt::Application>().exit();
+
+    const QStringList secrets{standin::demo::PASSWORD, server.accounts().named(standin::demo::ACTIVE)->loginKey,
+                              rig.transport().requests("/api/app/ticket").at(0).header("X-Nox-Sesion")};
+    QByteArray written;
+    for (QDirIterator files(rig.dataDirectory(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();)
+        written += rt::readFile(files.next()).value();
+    ASSERT_TRUE(written.contains("pidiendo el ticket"));
+    for (const QString& secret : secrets) {
+        EXPECT_FALSE(logged(secret)) << secret;
+        EXPECT_FALSE(written.contains(secret.toUtf8())) << secret;
+    }
+}
+
+TEST_F(StartScreen, WithoutRememberOnlyTheUserNameIsKept) {
+    start();
+    tap("Recordar sesión en este móvil");
+    signIn("  ana ");
+    ASSERT_TRUE(waitForLine("ticket: HTTP 200 OK"));
+
+    restart();
+    EXPECT_FALSE(shows("Hola"));
+    EXPECT_EQ(piece<PantallaInicio>().campoUsuario()->text(), "ana");
+    EXPECT_TRUE(piece<PantallaInicio>().recordar());
+}
+
+TEST_F(StartScreen, EveryFailedSignInLeavesAFormThatWorks) {
+    const struct {
+        Answer answer;
+        const char* message;
+    } cases[] = {
+        {{200, "<html>"}, "No se pudo iniciar sesión (200)."},
+        {{200, "[1]"}, "No se pudo iniciar sesión (200)."},
+        {{500, R"({"ok":null,"error":null})"}, "No se pudo iniciar sesión (500)."},
+        {{403, R"({"error":4711})"}, "4711"},
+        {{200, R"({"ok":true,"token":null,"usuario":[],"nombre":{}})"}, "Usuario o correo"},
+    };
+    allowErrors("inicio de sesión: HTTP");
+    start();
+    signIn("   ");
+    EXPECT_TRUE(shows("Escribe tu usuario y tu contraseña."));
+    EXPECT_EQ(rig.transport().count("/api/app/entrar"), 0);
+
+    for (const auto& [answer, message] : cases) {
+        rig.transport().serve("/api/app/entrar", answer, 1);
+        signIn();
+        rig.advance(100);
+        EXPECT_TRUE(shows(message)) << answer.body.toStdString();
+    }
+    signIn("ana", " demo1234");
+    rig.advance(100);
+    EXPECT_EQ(textOnScreen("Usuario o contraseña incorrectos.")->textColor(), 0xFF7B72u);
+
+    rig.transport().inject("/api/app/entrar", Fault::Stall, 1);
+    rig.transport().forgetRequests();
+    signIn();
+    tap("Entrar");
+    EXPECT_TRUE(rig.advanceUntil([&] { return shows(NO_CONNECTION); }, 61'000));
+    EXPECT_EQ(rig.transport().count("/api/app/entrar"), 1) << "a busy form takes no second tap";
+    enterGame();
+}
+
+TEST_F(StartScreen, ARefusedTicketUnlocksThePanelAndSaysWhy) {
+    allowErrors("ticket: HTTP");
+    rig.transport().inject("/api/app/ticket", Fault::Unreachable, 1);
+    start();
+    signIn();
+    rig.advance(100);
+    EXPECT_TRUE(shows(NO_CONNECTION));
+
+    restart();
+    const struct {
+        Answer answer;
+        const char* message;
+    } cases[] = {
+        {{200, "garbage"}, "No se pudo entrar (200)."},
+        {{503, R"({"error":"En obras."})"}, "En obras."},
+        {{426}, "Hay que actualizar la app."},
+        {{401}, "Tu sesión ha caducado. Vuelve a iniciar sesión."},
+    };
+    for (const auto& [answer, message] : cases) {
+        rig.transport().serve("/api/app/ticket", answer, 1);
+        tap("Jugar");
+        rig.advance(100);
+        EXPECT_TRUE(shows(message)) << message;
+    }
+    EXPECT_EQ(count("android.json por HTTPS OK"), 2) << "426 asks for the manifest again";
+    EXPECT_TRUE(shows("Contraseña"));
+    enterGame();
+}
+
+TEST_F(StartScreen, SigningOutEndsTheSessionOnBothSides) {
+    enterGame();
+    goToBackground();
+    restart();
+    tap("Cambiar de cuenta");
+    rig.advance(100);
+    EXPECT_TRUE(shows("Has cerrado la sesión en este móvil."));
+    EXPECT_FALSE(server.webService().sessions().owner(rig.transport().requests("/api/app/salir").at(0).header("X-Nox-Sesion")));
+    tap("¿No tienes cuenta? Créala en la web");
+    EXPECT_EQ(rig.device().shell().opened.at(0).address, server.addresses().web + "/#/registro");
+
+    enterGame();
+    ASSERT_TRUE(waitForLine("pantalla enviada"));
+    rig.transport().inject("/api/app/salir", Fault::Stall);
+    piece<launcher::Acceso>().salirDeCuenta(true);
+    rig.advance(1499);
+    EXPECT_EQ(rig.device().lifecycle().quits, 0);
+    rig.advance(1);
+    EXPECT_EQ(rig.device().lifecycle().quits, 1);
+    EXPECT_EQ(privateFile("estado.txt"), "salida");
+    restart();
+    EXPECT_FALSE(shows("Hola"));
+}
+
+TEST_F(StartScreen, AnUnwritableDataDirectoryStillGetsThePlayerIntoTheGame) {
+    rig.service<rt::Files>().storage().simulate(rt::PrivateFolder::Condition::Unwritable);
+    enterGame();
+    EXPECT_TRUE(logged("caché: no se pudo guardar loading.swf"));
+    EXPECT_FALSE(logged("guardado en el móvil ("));
+}
+
+TEST_F(StartScreen, ANoticeReplacesTheLastAndItsSecondButtonClosesIt) {
+    start();
+    int postponed = 0;
+    auto& avisos = piece<launcher::Avisos>();
+    avisos.mostrarAviso({"combate", "Primero", "", "Sí", "No"});
+    avisos.mostrarAviso({"memoria", "Segundo", "El cuerpo del aviso.", "Ahora", "Luego", {}, {rig.observer(), [&] { ++postponed; }}});
+    screenshot(rig, "notice");
+    EXPECT_FALSE(shows("Primero"));
+
+    tap("Luego");
+    EXPECT_EQ(postponed, 1);
+    EXPECT_FALSE(piece<launcher::Capas>().capaCaida);
+    EXPECT_TRUE(logged("aviso «Segundo»: el jugador eligió «Luego»"));
+}
+
+using Update = LauncherTest;
+
+TEST(Versions, CompareByTheirFirstThreeNumbers) {
+    const struct {
+        const char* version;
+        int sign;
+    } cases[] = {{"1.0.18", 0}, {"1.0.18.5", 0}, {"1.1", 1},   {"1.0.9", -1},
+                 {"", -1},      {"1.x.19", 1},   {"1.0.-20", -1}, {"4294967297.0.0", 1},
+                 {"1.0.99999999999999999999999", 1}};
+    for (const auto& [version, sign] : cases)
+        EXPECT_EQ(std::clamp<qint64>(launcher::comparar(version, "1.0.18"), -1, 1), sign) << version;
+}
+
+TEST_F(Update, AnOptionalOneOffersThePackageForThisDeviceAndCanBePutOff) {
+    rig.device().system().is64Bit = false;
+    server.webService().settings().manifest = {
+        {"version", "1.1"}, {"apk32", "/q32.apk"}, {"mb32", 19.5}, {"notas", QString("Nota larga. ").repeated(18) + "FINAL"}};
+    start();
+    screenshot(rig, "update");
+    EXPECT_TRUE(shows("Hay una versión nueva: 1.1"));
+    EXPECT_TRUE(textOnScreen("Descárgala (19.5 MB)")->text().endsWith("FINA"));
+
+    tap("Descargar");
+    EXPECT_EQ(rig.device().shell().opened.at(0).address, server.addresses().web + "/q32.apk");
+    tap("Más tarde");
+    enterGame();
+}
+
+TEST_F(Update, AMandatoryOneBarsTheGameAndOpensNoOtherHost) {
+    storeSetting("token", "old");
+    server.webService().settings().manifest = {{"version", "2"}, {"minima", "1.0.19"}, {"apk", "@other.example/a"}};
+    start();
+    EXPECT_TRUE(shows("Esta versión de la app ya no funciona"));
+    EXPECT_FALSE(shows("Más tarde"));
+    tap("Jugar");
+    EXPECT_EQ(rig.transport().count("/api/app/ticket"), 0);
+
+    tap("Descargar");
+    EXPECT_TRUE(rig.device().shell().opened.empty());
+    EXPECT_EQ(takeErrors("@other.example/a"), 1);
+}
+
+TEST_F(Update, AnOddManifestChangesNothingAndOnlyTheFirstFailureIsRetried) {
+    for (const char* body : {"{", R"({"version":"9"})", R"({"ok":true,"version":{},"minima":[],"memoria":7})"}) {
+        rig.transport().serve("android.json", body);
+        restart();
+        EXPECT_FALSE(shows("versión nueva")) << body;
+    }
+
+    rig.transport().forgetRequests();
+    rig.transport().inject("android.json", Fault::Unreachable);
+    restart();
+    rig.advance(60'000);
+    EXPECT_EQ(rig.transport().count("android.json"), 2);
+    EXPECT_EQ(count("se reintenta en 8 s"), 1);
+    EXPECT_EQ(count("falló otra vez"), 1);
 }
 
 } // namespace
