@@ -43,4 +43,10 @@ void Application::deactivate() {
     service<LocalObjects>().saveAll();
 }
 
+void Application::dismiss() {
+    if (!isExiting_)
+        deactivate();
+    exit();
+}
+
 } // namespace rt

@@ -32,6 +32,9 @@ public:
     /// For the host: the app came to the foreground, or went to the background.
     void activate();
     void deactivate();
+    /// For the host: the app is closed from outside. As on a phone, it goes to the background before it
+    /// exits.
+    void dismiss();
 
 private:
     bool isExiting_ = false;

@@ -78,7 +78,7 @@ int runInWindow(const char* title, char* programPath, const std::function<void(R
 
     const SchedulerAlarm alarm(runtime);
     const StageView view(runtime, window);
-    const TerminationWatch watch([&] { runtime.service<Application>().exit(); });
+    const TerminationWatch watch([&] { runtime.service<Application>().dismiss(); });
     window.show();
     runtime.systemDomain().guard([&] { start(runtime); });
 

@@ -40,7 +40,7 @@ bool StageView::route(QEvent& event) {
         followVisibility();
         return false;
     case QEvent::Close:
-        runtime_.service<Application>().exit();
+        runtime_.service<Application>().dismiss();
         return false;
     default:
         return input_.handle(event);

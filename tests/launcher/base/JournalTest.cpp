@@ -50,8 +50,9 @@ TEST_F(Journal, ThePreviousRunIsKeptOnlyWhenItEndedBadly) {
         const char* journal;
         bool whileLoading;
         bool whilePlaying;
-    } cases[] = {{" cargando\n", "a\n", true, false}, {"cargando", "", false, false}, {"ok", "a\n", false, true},
-                 {"fondo", "a\n", false, false},      {"salida", "a\n", false, false}, {"???", "a\n", false, false}};
+    } cases[] = {{" cargando\n", "a\n", true, false}, {"cargando", "", false, false},
+                 {"ok", "a\n", false, true},          {"fondo", "a\n", false, false},
+                 {"salida", "a\n", false, false},     {"???", "a\n", false, false}};
     for (const auto& run : cases) {
         kill();
         writePrivateFile("estado.txt", run.state);
@@ -77,8 +78,10 @@ TEST_F(Journal, APreviousJournalCountsAsSentOnlyWhenItsOwnReportArrived) {
     const QByteArray older = "enviando el diagnóstico (sesion-anterior, automático, 3 KB)\n";
     const QByteArray crash = "enviando el diagnóstico (cierre-inesperado, automático, 3 KB)\n";
     const QByteArray arrived = "diagnóstico enviado por HTTPS (a.txt)\n";
-    const std::pair<QByteArray, bool> cases[] = {
-        {own + arrived, true}, {older + arrived + own + arrived, true}, {older + arrived + own, false}, {own + crash + arrived, false}};
+    const std::pair<QByteArray, bool> cases[] = {{own + arrived, true},
+                                                 {older + arrived + own + arrived, true},
+                                                 {older + arrived + own, false},
+                                                 {own + crash + arrived, false}};
 
     for (const auto& [previous, sent] : cases) {
         kill();

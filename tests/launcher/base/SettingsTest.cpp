@@ -43,7 +43,8 @@ TEST_F(Settings, TheDescriptorDecidesTheVariant) {
     restart();
     EXPECT_EQ(takeErrors("pero el descriptor da renderMode ? (manda el descriptor)"), 1);
 
-    writePackageFile("descriptor.xml", "<a><versionNumber>2.1</versionNumber><initialWindow><renderMode>GPU</renderMode></initialWindow></a>");
+    writePackageFile("descriptor.xml", "<a><versionNumber>2.1</versionNumber><initialWindow><renderMode>GPU</"
+                                       "renderMode></initialWindow></a>");
     restart();
     EXPECT_TRUE(logged("inicio de la app 2.1 (arm64 GPU)"));
 }
@@ -72,12 +73,18 @@ TEST_F(Settings, TheFallbackNeverHoldsTheTokenNorOutlivesTheEncryptedValue) {
 }
 
 TEST_F(Settings, StoredOptionsAreReadAndUnknownWordsKeepTheDefaults) {
-    for (const auto& [key, value] : {std::pair{"hud", "0"}, {"ocultar_chat", "1"}, {"ocultar_misiones", "1"}, {"calidad", "ultra"},
-                                     {"efectos", "personal"}, {"cerrar_enviar", "?"}, {"hud_pos", "1.7,-0.2"}})
+    for (const auto& [key, value] : {std::pair{"hud", "0"},
+                                     {"ocultar_chat", "1"},
+                                     {"ocultar_misiones", "1"},
+                                     {"calidad", "ultra"},
+                                     {"efectos", "personal"},
+                                     {"cerrar_enviar", "?"},
+                                     {"hud_pos", "1.7,-0.2"}})
         storeSetting(key, value);
     start();
-    EXPECT_TRUE(logged("ping y FPS no · ocultos misiones+chat · otros jugadores visibles · calidad alta (jugador) · "
-                       "efectos de combate reducidos · al enviar en el chat se cierra"));
+    EXPECT_TRUE(
+        logged("ping y FPS no · ocultos misiones+chat · otros jugadores visibles · calidad alta (jugador) · "
+               "efectos de combate reducidos · al enviar en el chat se cierra"));
     EXPECT_EQ(piece<launcher::Opciones>().hudPos(), QPointF(1, 0));
 
     for (const char* malformed : {"0.5", ",0.5", "a,b", "1,1,1"}) {

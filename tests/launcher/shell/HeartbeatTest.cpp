@@ -1,6 +1,7 @@
 #include "launcher/base/Registro.h"
 #include "launcher/shell/MonitorCuadros.h"
 #include "launcher/shell/Sondas.h"
+#include "runtime/device/Application.h"
 #include "runtime/storage/LocalObjects.h"
 #include "tests/launcher_support/LauncherTest.h"
 
@@ -43,6 +44,13 @@ TEST_F(Heartbeat, AGameThatComesUpInTheBackgroundIsNoCrashWhenTheAppIsEnded) {
     EXPECT_EQ(privateFile("estado.txt"), "ok");
 }
 
+TEST_F(Heartbeat, ClosingTheWindowInTheMiddleOfPlayIsNoCrashEither) {
+    enterGame();
+    rig.service<rt::Application>().dismiss();
+    EXPECT_EQ(rig.device().lifecycle().quits, 1);
+    EXPECT_EQ(privateFile("estado.txt"), "fondo");
+}
+
 TEST_F(Heartbeat, AStuckLoadEscalatesFromAHintToTheProbesAndThePanel) {
     loadStuckGame();
     advanceTo(40);
@@ -50,9 +58,10 @@ TEST_F(Heartbeat, AStuckLoadEscalatesFromAHintToTheProbesAndThePanel) {
     advanceTo(59);
     EXPECT_FALSE(logged("no ha arrancado"));
     advanceTo(61);
-    for (const char* line : {"el juego no ha arrancado en 60 s (la carga no avanza desde hace 55 s)", "prueba HTTPS: HTTP 200",
-                             "prueba socket del juego (localhost:5000): conecta", "prueba puerto de la política (localhost:843): contesta «<",
-                             "3D: no hay capas 3D"})
+    for (const char* line :
+         {"el juego no ha arrancado en 60 s (la carga no avanza desde hace 55 s)", "prueba HTTPS: HTTP 200",
+          "prueba socket del juego (localhost:5000): conecta",
+          "prueba puerto de la política (localhost:843): contesta «<", "3D: no hay capas 3D"})
         EXPECT_EQ(count(line), 1) << line;
 
     EXPECT_FALSE(marcha().yaEnviado("mostrar"));

@@ -28,8 +28,10 @@ struct LoaderMovie : LauncherTest {
 TEST_F(LoaderMovie, StartsInADomainOfItsOwnWithTheTicketsParameters) {
     ticket() = {{"http", "https:"}, {"site", QJsonValue::Null}, {"user", 12}};
     enterGame();
-    const QMap<QString, QString> expected{{"user", "12"}, {"key", server.accounts().named("ana")->loginKey},
-                                          {"site", ""}, {"config", server.addresses().web + "/config.xml"}};
+    const QMap<QString, QString> expected{{"user", "12"},
+                                          {"key", server.accounts().named("ana")->loginKey},
+                                          {"site", ""},
+                                          {"config", server.addresses().web + "/config.xml"}};
     EXPECT_TRUE(game().singleton<rt::StartupParameters>().values == expected);
     EXPECT_NE(&game().domain(), &marcha().domain());
     EXPECT_EQ(stage().frameRate(), 25);
@@ -57,10 +59,11 @@ TEST_F(LoaderMovie, TheSavedCopyServesWhileItIsTheTicketsAndIntact) {
 
 TEST_F(LoaderMovie, OnlyAWellFormedPathAndHashAreTakenFromTheTicket) {
     rig.transport().serve("/client/", testGameMovie());
-    const std::pair<QJsonValue, const char*> paths[] = {{"/client/LoadingAir12.swf", "/client/LoadingAir12.swf"},
-                                                        {"/client/LoadingAir.swf?x", "/client/LoadingAir.swf"},
-                                                        {"/client/LoadingAir7.swf\n", "/client/LoadingAir.swf"},
-                                                        {42, "/client/LoadingAir.swf"}};
+    const std::pair<QJsonValue, const char*> paths[] = {
+        {"/client/LoadingAir12.swf", "/client/LoadingAir12.swf"},
+        {"/client/LoadingAir.swf?x", "/client/LoadingAir.swf"},
+        {"/client/LoadingAir7.swf\n", "/client/LoadingAir.swf"},
+        {42, "/client/LoadingAir.swf"}};
     enterGame();
     const QString saved = privateFile("cache/loading.txt");
     for (const auto& [given, used] : paths) {

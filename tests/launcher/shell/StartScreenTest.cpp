@@ -50,10 +50,12 @@ TEST_F(StartScreen, NoSecretReachesTheJournalOrAFile) {
     rig.advance(70'000);
     rig.service<rt::Application>().exit();
 
-    const QStringList secrets{standin::demo::PASSWORD, server.accounts().named(standin::demo::ACTIVE)->loginKey,
+    const QStringList secrets{standin::demo::PASSWORD,
+                              server.accounts().named(standin::demo::ACTIVE)->loginKey,
                               rig.transport().requests("/api/app/ticket").at(0).header("X-Nox-Sesion")};
     QByteArray written;
-    for (QDirIterator files(rig.dataDirectory(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();)
+    for (QDirIterator files(rig.dataDirectory(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();)
         written += rt::readFile(files.next()).value();
     ASSERT_TRUE(written.contains("pidiendo el ticket"));
     for (const QString& secret : secrets) {
@@ -146,7 +148,8 @@ TEST_F(StartScreen, SigningOutEndsTheSessionOnBothSides) {
     tap("Cambiar de cuenta");
     rig.advance(100);
     EXPECT_TRUE(shows("Has cerrado la sesión en este móvil."));
-    EXPECT_FALSE(server.webService().sessions().owner(rig.transport().requests("/api/app/salir").at(0).header("X-Nox-Sesion")));
+    EXPECT_FALSE(server.webService().sessions().owner(
+        rig.transport().requests("/api/app/salir").at(0).header("X-Nox-Sesion")));
     tap("¿No tienes cuenta? Créala en la web");
     EXPECT_EQ(rig.device().shell().opened.at(0).address, server.addresses().web + "/#/registro");
 
@@ -175,7 +178,10 @@ TEST_F(StartScreen, ANoticeReplacesTheLastAndItsSecondButtonClosesIt) {
     int postponed = 0;
     auto& avisos = piece<launcher::Avisos>();
     avisos.mostrarAviso({"combate", "Primero", "", "Sí", "No"});
-    avisos.mostrarAviso({"memoria", "Segundo", "El cuerpo del aviso.", "Ahora", "Luego", {}, {rig.observer(), [&] { ++postponed; }}});
+    avisos.mostrarAviso(
+        {"memoria", "Segundo", "El cuerpo del aviso.", "Ahora", "Luego", {}, {rig.observer(), [&] {
+                                                                                  ++postponed;
+                                                                              }}});
     screenshot(rig, "notice");
     EXPECT_FALSE(shows("Primero"));
 
@@ -191,8 +197,14 @@ TEST(Versions, CompareByTheirFirstThreeNumbers) {
     const struct {
         const char* version;
         int sign;
-    } cases[] = {{"1.0.18", 0}, {"1.0.18.5", 0}, {"1.1", 1},   {"1.0.9", -1},
-                 {"", -1},      {"1.x.19", 1},   {"1.0.-20", -1}, {"4294967297.0.0", 1},
+    } cases[] = {{"1.0.18", 0},
+                 {"1.0.18.5", 0},
+                 {"1.1", 1},
+                 {"1.0.9", -1},
+                 {"", -1},
+                 {"1.x.19", 1},
+                 {"1.0.-20", -1},
+                 {"4294967297.0.0", 1},
                  {"1.0.99999999999999999999999", 1}};
     for (const auto& [version, sign] : cases)
         EXPECT_EQ(std::clamp<qint64>(launcher::comparar(version, "1.0.18"), -1, 1), sign) << version;
@@ -200,8 +212,10 @@ TEST(Versions, CompareByTheirFirstThreeNumbers) {
 
 TEST_F(Update, AnOptionalOneOffersThePackageForThisDeviceAndCanBePutOff) {
     rig.device().system().is64Bit = false;
-    server.webService().settings().manifest = {
-        {"version", "1.1"}, {"apk32", "/q32.apk"}, {"mb32", 19.5}, {"notas", QString("Nota larga. ").repeated(18) + "FINAL"}};
+    server.webService().settings().manifest = {{"version", "1.1"},
+                                               {"apk32", "/q32.apk"},
+                                               {"mb32", 19.5},
+                                               {"notas", QString("Nota larga. ").repeated(18) + "FINAL"}};
     start();
     screenshot(rig, "update");
     EXPECT_TRUE(shows("Hay una versión nueva: 1.1"));
@@ -215,7 +229,8 @@ TEST_F(Update, AnOptionalOneOffersThePackageForThisDeviceAndCanBePutOff) {
 
 TEST_F(Update, AMandatoryOneBarsTheGameAndOpensNoOtherHost) {
     storeSetting("token", "old");
-    server.webService().settings().manifest = {{"version", "2"}, {"minima", "1.0.19"}, {"apk", "@other.example/a"}};
+    server.webService().settings().manifest = {
+        {"version", "2"}, {"minima", "1.0.19"}, {"apk", "@other.example/a"}};
     start();
     EXPECT_TRUE(shows("Esta versión de la app ya no funciona"));
     EXPECT_FALSE(shows("Más tarde"));
@@ -228,7 +243,8 @@ TEST_F(Update, AMandatoryOneBarsTheGameAndOpensNoOtherHost) {
 }
 
 TEST_F(Update, AnOddManifestChangesNothingAndOnlyTheFirstFailureIsRetried) {
-    for (const char* body : {"{", R"({"version":"9"})", R"({"ok":true,"version":{},"minima":[],"memoria":7})"}) {
+    for (const char* body :
+         {"{", R"({"version":"9"})", R"({"ok":true,"version":{},"minima":[],"memoria":7})"}) {
         rig.transport().serve("android.json", body);
         restart();
         EXPECT_FALSE(shows("versión nueva")) << body;

@@ -35,7 +35,8 @@ TEST_F(Watchdog, UndoesTheGamesStageSettingsAndKeepsTheLayersOnTop) {
         nextFrame();
         EXPECT_EQ(stage().scaleMode(), rt::StageScaleMode::ShowAll);
         EXPECT_EQ(stage().align(), rt::StageAlign::TopLeft);
-        EXPECT_LT(stage().getChildIndex(intruder), stage().getChildIndex(piece<launcher::Capas>().capaCarga.get()));
+        EXPECT_LT(stage().getChildIndex(intruder),
+                  stage().getChildIndex(piece<launcher::Capas>().capaCarga.get()));
         EXPECT_EQ(stage().children().back()->name(), "combate");
     }
     EXPECT_EQ(count("el juego puso el modo de escala"), 3);
@@ -80,7 +81,8 @@ TEST_F(Watchdog, AnErrorIsJournalledOnceOnItsWayAndThenOnlyCounted) {
     enterGame();
     for (int i = 0; i < 200; ++i)
         throwInGame(rt::Error("TypeError", 7, "roto"));
-    EXPECT_TRUE(logged("error sin capturar: TypeError #7: roto (sin pila) (vez 3) · antes: «error sin capturar"));
+    EXPECT_TRUE(
+        logged("error sin capturar: TypeError #7: roto (sin pila) (vez 3) · antes: «error sin capturar"));
     EXPECT_EQ(takeErrors("error sin capturar"), 3);
     EXPECT_EQ(count("el mismo error sin capturar se repite"), 3) << "at 4, 100 and 200";
 }
@@ -109,7 +111,8 @@ TEST_F(Watchdog, AFailedLoaderRequestIsRepeatedOnceAsAProbe) {
     }
     rig.advance(100);
 
-    EXPECT_EQ(count("https://game.example/loginselectlist → HTTP 200, 18 car. en 10 ms · «<Result> <Item/>»"), 1);
+    EXPECT_EQ(count("https://game.example/loginselectlist → HTTP 200, 18 car. en 10 ms · «<Result> <Item/>»"),
+              1);
     EXPECT_EQ(rig.transport().requests("https://game.example").at(0).field("username"), "ana");
     EXPECT_EQ(count("sonda loginselectlist (con la web de la app)"), 1);
     EXPECT_EQ(count("sonda config (repetida por la app)"), 1);
@@ -131,14 +134,17 @@ TEST(ErrorText, KeepsWhereTheErrorAroseAndDropsTheHandlersOwnFrames) {
     const rt::StackFrame download("BaseLoaderII/onLoadError");
     EXPECT_EQ(textoError(rt::Error("x"), false), "Error #0: x\n\tat BaseLoaderII/onLoadError()");
     EXPECT_EQ(textoError(rt::Error(QString(2000, 'x')), false).size(), 1501);
-    EXPECT_THAT(textoError(rt::Error("Error", rt::errors::foreignException, "x"), false), HasText(": ¿sin red?)"));
+    EXPECT_THAT(textoError(rt::Error("Error", rt::errors::foreignException, "x"), false),
+                HasText(": ¿sin red?)"));
 
     const rt::StackFrame handler(launcher::marcos::ERROR_SIN_CAPTURAR);
     const rt::StackFrame inner("Other/method");
-    EXPECT_EQ(textoError(rt::Error("x"), true),
-              "Error #0: x · sin pila propia (el runtime dio la del manejador de la app, no la del error): saltó dentro de:\n"
-              "\tat BaseLoaderII/onLoadError()\n"
-              "(= código del JUEGO al fallar una descarga, con la app en segundo plano: Android corta la red)");
+    EXPECT_EQ(
+        textoError(rt::Error("x"), true),
+        "Error #0: x · sin pila propia (el runtime dio la del manejador de la app, no la del error): saltó "
+        "dentro de:\n"
+        "\tat BaseLoaderII/onLoadError()\n"
+        "(= código del JUEGO al fallar una descarga, con la app en segundo plano: Android corta la red)");
 }
 
 } // namespace

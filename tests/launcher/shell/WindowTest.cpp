@@ -22,9 +22,12 @@ TEST_F(Window, TheLogicalStageFillsWhatTheCameraStripsLeave) {
         int left;
         int right;
     } cases[] = {
-        {{2400, 1080}, "no", 80, {1333, 600}, 1.8, 0, 0},     {{2400, 1080}, "libre", 0, {1259, 600}, 1.8, 37, 37},
-        {{1920, 1080}, "no", 0, {1200, 675}, 1.6, 0, 0},      {{2340, 1080}, "libre", 80, {1255, 600}, 1.8, 45, 0},
-        {{1080, 2400}, "libre", 80, {1200, 2667}, 0.9, 0, 0}, {{2400, 1080}, "libre", 900, {1200, 600}, 1.8, 134, 0},
+        {{2400, 1080}, "no", 80, {1333, 600}, 1.8, 0, 0},
+        {{2400, 1080}, "libre", 0, {1259, 600}, 1.8, 37, 37},
+        {{1920, 1080}, "no", 0, {1200, 675}, 1.6, 0, 0},
+        {{2340, 1080}, "libre", 80, {1255, 600}, 1.8, 45, 0},
+        {{1080, 2400}, "libre", 80, {1200, 2667}, 0.9, 0, 0},
+        {{2400, 1080}, "libre", 900, {1200, 600}, 1.8, 134, 0},
     };
     for (const auto& phone : cases) {
         SCOPED_TRACE(&phone - cases);
@@ -100,7 +103,8 @@ TEST_F(Window, AGameSeesTheLogicalSizeAndANewOneOnlyOnceItIsConfirmed) {
 }
 
 TEST_F(Window, ScreenReportsAreMergedSpacedHeldInTheBackgroundAndLimited) {
-    rig.device().system().buildPropertiesFile = "ro.product.system.manufacturer=Acme\r\nro.product.model=A=1\nro.build.version.sdk=34\n";
+    rig.device().system().buildPropertiesFile =
+        "ro.product.system.manufacturer=Acme\r\nro.product.model=A=1\nro.build.version.sdk=34\n";
     start();
     auto& informe = piece<launcher::InformePantalla>();
     informe.pedirPantalla("sin sesión");

@@ -53,7 +53,7 @@ TEST_F(HostWindow, IsThePhonesScreenAndItsLifecycle) {
     show(false);
     show(true);
     window.close();
-    EXPECT_EQ(takeHeard(), "deactivate, activate, exiting");
+    EXPECT_EQ(takeHeard(), "deactivate, activate, deactivate, exiting");
 }
 
 TEST(LinuxSystem, PrivateMemoryGrowsWithWhatIsUsed) {
