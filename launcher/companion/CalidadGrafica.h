@@ -5,6 +5,12 @@
 
 namespace launcher {
 
+class Hud;
+class InformePantalla;
+class MonitorCuadros;
+class Resolucion;
+class Ventana;
+
 /// Sets the render quality, and lowers it on a phone that needs it and whose owner never chose.
 class CalidadGrafica final : public Funcion {
 public:
@@ -14,9 +20,9 @@ public:
     void calidadAutoPorPixeles();
 
     /// Whether the first minute's frame rate is being sampled.
-    bool midiendo() const;
+    bool midiendo() const { return medicion_.has_value(); }
     void muestraCalidadAuto();
-    void dejarDeMedir();
+    void dejarDeMedir() { medicion_.reset(); }
     /// Back from the background: the next samples say nothing about the phone.
     void saltarMuestras();
 
@@ -26,6 +32,24 @@ public:
     const QString& calAutoMotivo() const { return calAutoMotivo_; }
 
 private:
+    /// The one-second frame rates of the first minute, so far.
+    struct Medicion {
+        int porSaltar = 0;
+        int muestras = 0;
+        double suma = 0;
+    };
+
+    void juzgarMinuto(double fps);
+    /// Stores low quality as the app's own choice. It is for the caller to apply it.
+    void ponerCalidadAuto(const QString& motivo);
+
+    Usa<Hud> hud_{this};
+    Usa<InformePantalla> informePantalla_{this};
+    Usa<MonitorCuadros> monitorCuadros_{this};
+    Usa<Resolucion> resolucion_{this};
+    Usa<Ventana> ventana_{this};
+
+    std::optional<Medicion> medicion_;
     double fpsUmbral_ = 20;
     std::optional<double> fpsMinuto_;
     QString calAutoMotivo_;

@@ -7,6 +7,11 @@
 
 namespace launcher {
 
+class Hud;
+class InformePantalla;
+class Ventana;
+class Zoom;
+
 /// Owns the stage's source rectangle while there is no zoom: for the camera strips and for low quality.
 class Resolucion final : public Funcion {
 public:
@@ -20,6 +25,16 @@ public:
     void cederAlZoom() { rect_.reset(); }
 
 private:
+    bool hayFranja() const;
+    bool convieneRectangulo() const;
+    void ponerRectangulo();
+    void quitarRectangulo();
+
+    Usa<Hud> hud_{this};
+    Usa<InformePantalla> informePantalla_{this};
+    Usa<Ventana> ventana_{this};
+    Usa<Zoom> zoom_{this};
+
     std::optional<QSize> rect_;
 };
 
