@@ -38,6 +38,14 @@ QPointF Encuadre::origenDiseno() const {
     return QPoint(rt::roundToInt((logW - W) / 2.0), rt::roundToInt((logH - H) / 2.0));
 }
 
+QPointF Encuadre::encajar(const QRectF& caja, QSizeF holgura) const {
+    const auto limitar = [](double deseado, double libre, double margen) {
+        return rt::roundToInt(std::max(margen, std::min(deseado, libre - margen)));
+    };
+    return QPoint(limitar(caja.x(), logW - caja.width(), holgura.width()),
+                  limitar(caja.y(), logH - caja.height(), holgura.height()));
+}
+
 Franjas Geometria::leerRecorte() {
     insL = insR = 0;
     try {
