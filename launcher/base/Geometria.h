@@ -37,8 +37,8 @@ struct Encuadre {
     QRectF conFranjas() const { return QRectF(-marL, 0, logW + marL + marR, logH); }
     /// Where a drawing of the nominal size goes to be centred.
     QPointF origenDiseno() const;
-    /// The whole-pixel corner nearest to the box's own that keeps it so far inside the logical stage. Of a box
-    /// that is too large, the top and the left side are kept.
+    /// The whole-pixel corner nearest to the box's own that keeps it so far inside the logical stage. Of a
+    /// box that is too large, the top and the left side are kept.
     QPointF encajar(const QRectF& caja, QSizeF holgura) const;
 };
 

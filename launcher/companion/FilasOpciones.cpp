@@ -49,10 +49,10 @@ int enMegas(double bytes) {
 
 void FilasOpciones::llenar(HojaOpciones& hoja) {
     ponerInterruptores(hoja);
-    hoja.segmentos("Calidad", eleccion(opciones().calidad(), calidadGrafica_.get(), &CalidadGrafica::elegirCalidad,
-                                       {{Calidad::Alta, "Alta"},
-                                        {Calidad::Media, "Media"},
-                                        {Calidad::Baja, "Baja (rápida)"}}));
+    hoja.segmentos(
+        "Calidad",
+        eleccion(opciones().calidad(), calidadGrafica_.get(), &CalidadGrafica::elegirCalidad,
+                 {{Calidad::Alta, "Alta"}, {Calidad::Media, "Media"}, {Calidad::Baja, "Baja (rápida)"}}));
     hoja.segmentos("Efectos", eleccion(opciones().efectos(), efectos_.get(), &Efectos::cambiarEfectos,
                                        {{NivelEfectos::Completos, "Completos"},
                                         {NivelEfectos::Reducidos, "Reducidos"},
@@ -81,9 +81,9 @@ void FilasOpciones::ponerFilaCache(HojaOpciones& hoja) {
     const QString borrar = cacheRecursos_->cacheArchivos() > 0
                                ? format("Borrar {} MB", enMegas(cacheRecursos_->cacheTotal()))
                                : QString("Borrar");
-    hoja.segmentos("Caché", eleccion(opciones().cacheSi() ? Si : No, cacheRecursos_.get(),
-                                     &CacheRecursos::cambiarCache,
-                                     {{Si, "Guardar"}, {No, "No"}, {Borrar, borrar}}));
+    hoja.segmentos("Caché",
+                   eleccion(opciones().cacheSi() ? Si : No, cacheRecursos_.get(),
+                            &CacheRecursos::cambiarCache, {{Si, "Guardar"}, {No, "No"}, {Borrar, borrar}}));
 }
 
 void FilasOpciones::cambiarHud(bool visible) {
@@ -112,7 +112,8 @@ QString FilasOpciones::ayudaCalidad() const {
 
 QString FilasOpciones::notaEstado() const {
     if (const auto avance = descarga_->avance()) {
-        return format("Descargando el juego: {}/{}{}.", std::min(avance->hechos, avance->total), avance->total,
+        return format("Descargando el juego: {}/{}{}.", std::min(avance->hechos, avance->total),
+                      avance->total,
                       avance->pausa.isEmpty() ? QString() : format(" (pausa: {})", avance->pausa));
     }
     if (opciones().cacheSi() && cacheRecursos_->cacheAciertos() > 0) {

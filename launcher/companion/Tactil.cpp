@@ -1,5 +1,9 @@
 #include "launcher/companion/Tactil.h"
 
+#include "launcher/base/Geometria.h"
+
+#include <algorithm>
+
 namespace launcher {
 
 void Tactil::tactilDown(rt::MouseEvent&) {
@@ -20,6 +24,10 @@ void Tactil::tactilClic(rt::MouseEvent&) {
 
 void Tactil::soltarArrastre() {
     // Not built yet.
+}
+
+double Tactil::umbralArrastre() const {
+    return std::clamp(2.2 * geometria().mmLogico(), 8.0, 24.0);
 }
 
 double Tactil::radioAsistido() const {

@@ -19,11 +19,17 @@ public:
 
     /// Ends any drag, inertia and assisted press.
     void soltarArrastre();
+    /// The release that has just happened was not a tap: the click that follows it is swallowed.
+    void suprimirClic() { suprimirClic_ = now(); }
+    double umbralArrastre() const;
     double radioAsistido() const;
     /// The counters of everything to do with touch and typing, on one line.
     QString textoTactil() const;
 
     void olvidarPartida() override;
+
+private:
+    std::optional<Millis> suprimirClic_;
 };
 
 } // namespace launcher
