@@ -1,0 +1,47 @@
+#pragma once
+
+#include "launcher/base/Funcion.h"
+#include "runtime/core/Class.h"
+#include "runtime/core/Dictionary.h"
+
+namespace launcher {
+
+/// The key under which the game's file cache keeps an address. It must agree with the game's own rule.
+QString nombreSO(const QString& direccion);
+
+/// The game's file cache and table of versions, as the launcher reaches them. An operation on a class that the
+/// game lacks throws.
+class CacheJuego final : public Funcion {
+public:
+    /// The game's settings and its file-cache class; empty while it has none.
+    Ref<rt::Class> claseCs() const;
+    Ref<rt::Class> claseLsm() const;
+
+    /// The base address of the game's files, as it is written; "" until the game knows it.
+    QString resourcePath() const;
+    /// That base in lower case, remembered from one game to the next.
+    const QString& cacheBase() const { return cacheBase_; }
+    void leerBase() { cacheBase_ = resourcePath().toLower(); }
+
+    Ref<rt::Dictionary> md5Dic() const;
+    bool cacheAble() const { return claseLsm()->get("cacheAble").toBool(); }
+
+    // These take any letter case: the game keeps every file under its lower-cased address.
+
+    bool estaGuardado(const QString& direccion) const;
+    /// Stores a file as the game would. False, and nothing is stored, when the game has no index or has the
+    /// file already. Throws when the write fails.
+    bool guardar(const QString& direccion, const QByteArray& bytes, const QString& md5);
+    /// Never throws.
+    void quitar(const QString& direccion);
+    void volcarIndiceDelJuego();
+
+    /// How many more bytes the storage can spare for the cache, which is negative when it is short of room.
+    /// Nothing when the free space is not known.
+    std::optional<double> holgura() const;
+
+private:
+    QString cacheBase_;
+};
+
+} // namespace launcher
