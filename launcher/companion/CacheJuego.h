@@ -9,8 +9,8 @@ namespace launcher {
 /// The key under which the game's file cache keeps an address. It must agree with the game's own rule.
 QString nombreSO(const QString& direccion);
 
-/// The game's file cache and table of versions, as the launcher reaches them. An operation on a class that the
-/// game lacks throws.
+/// The game's file cache and table of versions, as the launcher reaches them. An operation on a class that
+/// the game lacks throws.
 class CacheJuego final : public Funcion {
 public:
     /// The game's settings and its file-cache class; empty while it has none.

@@ -36,7 +36,8 @@ void CacheRecursos::pedirListaCache() {
     }
 
     cacheEstado_ = EstadoCache::Pidiendo;
-    const auto guardada = leerO(std::nullopt, [this] { return leerLista(carpeta_->leerBinario(ARCHIVO_LISTA).value()); });
+    const auto guardada =
+        leerO(std::nullopt, [this] { return leerLista(carpeta_->leerBinario(ARCHIVO_LISTA).value()); });
     const auto alTerminar = [this, guardada, apagados = apagados_](const Respuesta& respuesta) {
         if (apagados == apagados_)
             alResponder(respuesta, guardada);
@@ -71,16 +72,16 @@ bool CacheRecursos::usarListaNueva(const Respuesta& respuesta) {
     if (!lista)
         return false;
     carpeta_->escribirBinario(ARCHIVO_LISTA, respuesta.cuerpo);
-    usarLista(std::move(*lista),
-              format("nueva del servidor, {} KB en {} ms", respuesta.cuerpo.size() / 1024, respuesta.duracion));
+    usarLista(std::move(*lista), format("nueva del servidor, {} KB en {} ms", respuesta.cuerpo.size() / 1024,
+                                        respuesta.duracion));
     return true;
 }
 
 void CacheRecursos::usarLista(ListaCache lista, const QString& motivo) {
     cacheLista_ = std::move(lista);
     cacheEstado_ = EstadoCache::Lista;
-    paso(format("caché de recursos: lista {} ({}): {} archivos se pueden guardar en el móvil", cacheLista_.version,
-                motivo, cacheLista_.entradas.size()));
+    paso(format("caché de recursos: lista {} ({}): {} archivos se pueden guardar en el móvil",
+                cacheLista_.version, motivo, cacheLista_.entradas.size()));
 }
 
 bool CacheRecursos::faltaInyectar() const {
@@ -132,12 +133,14 @@ void CacheRecursos::ponerVersiones() {
         resto += format(" · {} quitados (ya no están en la lista)", quitados);
     uso_->empezar();
     if (!cacheJuego_->cacheAble())
-        resto += format(" · caché del juego activada ahora ({})", cacheJuego_->claseLsm()->call("checkCloseShardObject"));
+        resto += format(" · caché del juego activada ahora ({})",
+                        cacheJuego_->claseLsm()->call("checkCloseShardObject"));
 
-    paso(format("caché de recursos: versión puesta a {} archivos ({} ya la traían del sq) en {} ms · guardados en "
-                "el móvil {} ({}){}",
-                versionesPuestas_.size(), std::ssize(cacheLista_.entradas) - versionesPuestas_.size(),
-                now() - inicio, cacheArchivos(), mb(cacheTotal()), resto));
+    paso(format(
+        "caché de recursos: versión puesta a {} archivos ({} ya la traían del sq) en {} ms · guardados en "
+        "el móvil {} ({}){}",
+        versionesPuestas_.size(), std::ssize(cacheLista_.entradas) - versionesPuestas_.size(), now() - inicio,
+        cacheArchivos(), mb(cacheTotal()), resto));
     indice_->guardarIndice();
 }
 
@@ -219,8 +222,9 @@ void CacheRecursos::quitarVersiones() {
 QString CacheRecursos::textoCache() const {
     if (!opciones().cacheSi())
         return "no";
-    return format("{} arch {} MB, sin bajar {} ({} MB){}", cacheArchivos(), rt::roundToInt(cacheTotal() / MEGA),
-                  cacheAciertos(), rt::roundToInt(cacheAhorrado() / MEGA),
+    return format("{} arch {} MB, sin bajar {} ({} MB){}", cacheArchivos(),
+                  rt::roundToInt(cacheTotal() / MEGA), cacheAciertos(),
+                  rt::roundToInt(cacheAhorrado() / MEGA),
                   cacheEstado_ == EstadoCache::Lista ? QString() : format(" ({})", cacheEstado_));
 }
 

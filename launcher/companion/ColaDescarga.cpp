@@ -19,7 +19,9 @@ void ColaDescarga::prepararDescarga() {
 
     auto primeros = delSq(base);
     auto listados = deLaLista(base);
-    const auto guardado = [this](const Archivo& archivo) { return cacheJuego_->estaGuardado(archivo.direccion); };
+    const auto guardado = [this](const Archivo& archivo) {
+        return cacheJuego_->estaGuardado(archivo.direccion);
+    };
     const auto yaGuardados = std::erase_if(primeros, guardado) + std::erase_if(listados, guardado);
     double bytes = 0;
     for (const Archivo& archivo : listados)
@@ -28,9 +30,10 @@ void ColaDescarga::prepararDescarga() {
     descCola_ = primeros;
     descCola_.insert(descCola_.end(), listados.begin(), listados.end());
     descT0_ = now();
-    paso(format("descarga completa: {} archivos por bajar ({} del sq + {} de la lista, {} sin contar los del sq) · "
-                "{} ya guardados · cola hecha en {} ms",
-                total(), primeros.size(), listados.size(), mb(bytes), yaGuardados, now() - inicio));
+    paso(format(
+        "descarga completa: {} archivos por bajar ({} del sq + {} de la lista, {} sin contar los del sq) · "
+        "{} ya guardados · cola hecha en {} ms",
+        total(), primeros.size(), listados.size(), mb(bytes), yaGuardados, now() - inicio));
 }
 
 std::vector<ColaDescarga::Archivo> ColaDescarga::delSq(const QString& base) const {
@@ -42,7 +45,8 @@ std::vector<ColaDescarga::Archivo> ColaDescarga::delSq(const QString& base) cons
         const QString minusculas = clave.toLower();
         // The listed files come later, with their `rel`, which is what gets them into the index.
         if (version.match(md5).hasMatch() && minusculas.startsWith(base.toLower()) &&
-            !minusculas.endsWith(u".sq") && !minusculas.endsWith(u".xml") && !cacheRecursos_->esVersionPuesta(clave))
+            !minusculas.endsWith(u".sq") && !minusculas.endsWith(u".xml") &&
+            !cacheRecursos_->esVersionPuesta(clave))
             archivos.push_back({.origen = clave, .direccion = clave, .md5 = md5});
     }
     return archivos;
@@ -51,8 +55,8 @@ std::vector<ColaDescarga::Archivo> ColaDescarga::delSq(const QString& base) cons
 std::vector<ColaDescarga::Archivo> ColaDescarga::deLaLista(const QString& base) const {
     std::vector<Archivo> archivos;
     for (const auto& entrada : cacheRecursos_->lista().entradas) {
-        archivos.push_back(
-            {base + entrada.path, cacheJuego_->cacheBase() + entrada.rel, entrada.md5, entrada.size, entrada.rel});
+        archivos.push_back({base + entrada.path, cacheJuego_->cacheBase() + entrada.rel, entrada.md5,
+                            entrada.size, entrada.rel});
     }
     std::ranges::stable_partition(archivos, [](const Archivo& archivo) {
         return !archivo.rel.startsWith(u"equip/") && !archivo.rel.startsWith(u"equip_show/");

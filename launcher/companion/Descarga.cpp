@@ -42,8 +42,9 @@ QString defectoDe(const Respuesta& respuesta, double esperados) {
 }
 
 bool esWifi(const rt::NetworkInterface& interfaz) {
-    static const QRegularExpression movilOInterna(R"(rmnet|ccmni|mobile|pdp|wwan|radio|seth|usb|^lo\d*$|loopback)",
-                                                  QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression movilOInterna(
+        R"(rmnet|ccmni|mobile|pdp|wwan|radio|seth|usb|^lo\d*$|loopback)",
+        QRegularExpression::CaseInsensitiveOption);
     return interfaz.active && !interfaz.name.contains(movilOInterna);
 }
 
@@ -127,7 +128,8 @@ void Descarga::alBajar(const Archivo& archivo, const Respuesta& respuesta) {
         paso(descFallos_, format("descarga completa: no se pudo bajar {} ({})", archivo.origen, defecto));
         if (const int fallos = descFallos_.cuenta(); fallos >= MAX_FALLOS && fallos > descHechos_) {
             descEstado_ = EstadoDescarga::Parada;
-            pasoError(format("descarga completa: demasiados fallos ({}): parada hasta la próxima partida", fallos));
+            pasoError(
+                format("descarga completa: demasiados fallos ({}): parada hasta la próxima partida", fallos));
         }
         return;
     }
@@ -135,7 +137,8 @@ void Descarga::alBajar(const Archivo& archivo, const Respuesta& respuesta) {
         if (!respuesta.cuerpo.isEmpty())
             guardarComoElJuego(archivo, respuesta.cuerpo);
     } catch (const rt::Error& error) {
-        paso(descFallos_, format("descarga completa: no se pudo guardar {}: {}", archivo.origen, error.message()));
+        paso(descFallos_,
+             format("descarga completa: no se pudo guardar {}: {}", archivo.origen, error.message()));
     }
 }
 
@@ -147,8 +150,8 @@ void Descarga::guardarComoElJuego(const Archivo& archivo, const QByteArray& byte
     if (archivo.rel.isEmpty() || indice_->ficha(archivo.rel))
         descBytes_ += tamano;
     else
-        indice_->poner(archivo.rel,
-                       {tamano, wallTime().toSecsSinceEpoch() - DIAS_SIN_USO * SEGUNDOS_POR_DIA, archivo.md5});
+        indice_->poner(archivo.rel, {tamano, wallTime().toSecsSinceEpoch() - DIAS_SIN_USO * SEGUNDOS_POR_DIA,
+                                     archivo.md5});
 
     if (descHechos_ % ARCHIVOS_POR_VOLCADO == 0) {
         cacheJuego_->volcarIndiceDelJuego();
@@ -164,10 +167,12 @@ void Descarga::terminarDescarga(const QString& motivo) {
     descEstado_ = EstadoDescarga::Hecha;
     callado([this] { cacheJuego_->volcarIndiceDelJuego(); });
     indice_->guardarIndice();
-    paso(format("descarga completa: TERMINADA ({}): {} archivos bajados en esta partida en {} s · en el móvil {} · {}",
+    paso(format("descarga completa: TERMINADA ({}): {} archivos bajados en esta partida en {} s · en el "
+                "móvil {} · {}",
                 motivo, descHechos_, cola_->segundos(), mb(bytesGuardados()), memoria()));
     if (descHechos_ > 0)
-        hud_->avisoHud(format("Juego descargado en el móvil ({} MB)", rt::roundToInt(bytesGuardados() / MEGA)));
+        hud_->avisoHud(
+            format("Juego descargado en el móvil ({} MB)", rt::roundToInt(bytesGuardados() / MEGA)));
 }
 
 double Descarga::bytesGuardados() const {
@@ -185,8 +190,9 @@ QString Descarga::textoDescarga() const {
         return "no";
     if (!cola_->preparada())
         return rt::toText(descEstado_);
-    return format("{} {}/{} ({} bajados, {} MB){}", descEstado_, cola_->posicion(), cola_->total(), descHechos_,
-                  rt::roundToInt(bytesGuardados() / MEGA), descPausa_.isEmpty() ? QString() : " pausa: " + descPausa_);
+    return format("{} {}/{} ({} bajados, {} MB){}", descEstado_, cola_->posicion(), cola_->total(),
+                  descHechos_, rt::roundToInt(bytesGuardados() / MEGA),
+                  descPausa_.isEmpty() ? QString() : " pausa: " + descPausa_);
 }
 
 } // namespace launcher

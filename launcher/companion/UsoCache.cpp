@@ -90,10 +90,11 @@ void UsoCache::recortarCache() {
             break;
         quitarDeCache(rel);
     }
-    paso(format("caché de recursos: límite {} / {} archivos superado ({}, {}): quitados {} de los usados hace "
-                "más tiempo",
-                mb(limite.bytes), limite.archivos, archivosAntes, mb(bytesAntes),
-                archivosAntes - indice_->cacheArchivos()));
+    paso(
+        format("caché de recursos: límite {} / {} archivos superado ({}, {}): quitados {} de los usados hace "
+               "más tiempo",
+               mb(limite.bytes), limite.archivos, archivosAntes, mb(bytesAntes),
+               archivosAntes - indice_->cacheArchivos()));
 }
 
 void UsoCache::quitarDeCache(const QString& rel) {
@@ -105,7 +106,8 @@ void UsoCache::borrarCache(const QString& motivo) {
     motivoPendiente_ = motivo;
     reintentarBorrado();
     if (borradoPendiente())
-        paso(format("caché de recursos: se borrará ({}) cuando el juego haya leído su configuración", motivo));
+        paso(
+            format("caché de recursos: se borrará ({}) cuando el juego haya leído su configuración", motivo));
 }
 
 void UsoCache::reintentarBorrado() {
@@ -125,8 +127,8 @@ void UsoCache::reintentarBorrado() {
     cacheAlEmpezar_.clear();
     indice_->vaciar();
     indice_->guardarIndice();
-    paso(format("caché de recursos borrada ({}): {} archivos, {}", *std::exchange(motivoPendiente_, {}), archivos,
-                mb(bytes)));
+    paso(format("caché de recursos borrada ({}): {} archivos, {}", *std::exchange(motivoPendiente_, {}),
+                archivos, mb(bytes)));
 }
 
 } // namespace launcher
