@@ -10,6 +10,7 @@
 #include "runtime/storage/EncryptedStore.h"
 #include "runtime/storage/Files.h"
 #include "runtime/text/TextField.h"
+#include "tests/support/Texts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,21 +23,6 @@ namespace {
 /// Longer than the text bar needs to open, and to take another Enter.
 constexpr rt::Millis TYPING_PAUSE = 500;
 constexpr rt::Millis FIRST_ANSWERS = 100;
-
-using TextTest = std::function<bool(const QString&)>;
-
-rt::Ref<rt::TextField> topmostText(const rt::Ref<rt::DisplayObject>& object, const TextTest& matches) {
-    if (!object->visible())
-        return nullptr;
-    if (const auto field = object.as<rt::TextField>())
-        return matches(field->text()) ? field : nullptr;
-    const auto children = object->childSpan();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (const auto found = topmostText(*child, matches))
-            return found;
-    }
-    return nullptr;
-}
 
 } // namespace
 
