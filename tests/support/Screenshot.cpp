@@ -19,12 +19,16 @@ QImage screenshot(Rig& rig, const QString& name) {
     QPainter painter(&picture);
     rig.service<rt::NativeTextLayer>().paint(painter);
     painter.end();
+    keepScreenshot(picture, name);
+    return picture;
+}
+
+void keepScreenshot(const QImage& picture, const QString& name) {
     const QString folder = qEnvironmentVariable("QUENFIELD_SCREENSHOTS");
     if (!folder.isEmpty() && !name.isEmpty()) {
         const QString path = QDir(folder).filePath(name + ".png");
         EXPECT_TRUE(QDir().mkpath(folder) && picture.save(path)) << "cannot save " << qPrintable(path);
     }
-    return picture;
 }
 
 unsigned colorOnScreen(Rig& rig, QPointF stagePoint) {

@@ -1,5 +1,7 @@
 #include "tests/support/ServerProcess.h"
 
+#include "tests/support/ChildProcess.h"
+
 #include <QCoreApplication>
 #include <QJsonDocument>
 
@@ -9,7 +11,7 @@ namespace test {
 
 ServerProcess::ServerProcess(const QStringList& arguments) {
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(QCoreApplication::applicationDirPath() + "/standin-server", arguments);
+    startChild(process_, QCoreApplication::applicationDirPath() + "/standin-server", arguments);
     for (QByteArray line = readLine(); line != "ready"; line = readLine()) {
         const QByteArray value = line.mid(line.indexOf(' ') + 1);
         if (line.startsWith("web "))

@@ -1,0 +1,145 @@
+#include "tests/e2e/RealApp.h"
+
+#include "runtime/core/Conversions.h"
+#include "runtime/storage/FileIo.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Screenshot.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QThread>
+
+#include <algorithm>
+#include <iostream>
+
+namespace test {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr QPoint USER_FIELD(600, 227);
+constexpr QPoint PASSWORD_FIELD(600, 305);
+constexpr QPoint PLAY_BUTTON(600, 351);
+constexpr int POLL_MILLISECONDS = 50;
+/// Longer than the text bar needs to open, and to take another Enter.
+constexpr auto TYPING_PAUSE = 700ms;
+
+} // namespace
+
+RealApp::RealApp(const QStringList& serverArguments, QSize window)
+    : server(serverArguments), display(window), environment(display.environment()) {
+    for (const char* name : {"package", "data", "run"})
+        QDir(folder_.path()).mkdir(name, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    environment.insert("QUENFIELD_PACKAGE_DIR", folder_.filePath("package"));
+    environment.insert("QUENFIELD_DATA_DIR", folder_.filePath("data"));
+    environment.insert("XDG_RUNTIME_DIR", folder_.filePath("run"));
+
+    const QDir shipped(QCoreApplication::applicationDirPath() + "/package");
+    for (const QString& name : shipped.entryList(QDir::Files))
+        QFile::copy(shipped.filePath(name), folder_.filePath("package/" + name));
+    const standin::Addresses& addresses = server.addresses();
+    writePackageFile("servidor.txt", rt::format("{}\npolitica={}\n", addresses.web, addresses.policyPort).toUtf8());
+}
+
+RealApp::~RealApp() {
+    if (::testing::Test::HasFailure())
+        screenshot(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    if (app_.state() != QProcess::NotRunning)
+        quit();
+    if (::testing::Test::HasFailure() || qEnvironmentVariableIsSet("QUENFIELD_JOURNAL"))
+        std::cout << "The journal:\n" << journal().join('\n').toStdString() << '\n';
+}
+
+void RealApp::writePackageFile(const QString& name, const QByteArray& content) const {
+    rt::replaceFile(folder_.filePath("package/" + name), content);
+}
+
+QString RealApp::privateFile(const QString& name) const {
+    QFile file(folder_.filePath("data/" + name));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void RealApp::start() {
+    const auto isBlack = [this] { return screenshot().pixelColor(PLAY_BUTTON) == Qt::black; };
+    // The window of an earlier run takes a moment to go.
+    for (const QDeadlineTimer deadline(PATIENCE); !isBlack() && !deadline.hasExpired();)
+        QThread::msleep(POLL_MILLISECONDS);
+
+    app_.setProcessEnvironment(environment);
+    app_.setProcessChannelMode(QProcess::ForwardedChannels);
+    startChild(app_, QCoreApplication::applicationDirPath() + "/quenfield");
+    ASSERT_TRUE(waitUntil(std::not_fn(isBlack))) << "The app shows no start screen.";
+}
+
+void RealApp::quit() {
+    app_.terminate();
+    EXPECT_TRUE(app_.waitForFinished(PATIENCE.count())) << "The app does not exit.";
+    EXPECT_EQ(app_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app_.exitCode(), EXIT_SUCCESS);
+    checkJournal();
+}
+
+void RealApp::kill() {
+    app_.kill();
+    app_.waitForFinished();
+    checkJournal();
+}
+
+bool RealApp::isRunning() {
+    app_.waitForFinished(0);
+    return app_.state() != QProcess::NotRunning;
+}
+
+void RealApp::signIn(const QString& user, const QString& password) {
+    fillIn(USER_FIELD, user);
+    fillIn(PASSWORD_FIELD, password);
+}
+
+void RealApp::fillIn(QPoint field, const QString& text) {
+    display.click(field);
+    QThread::msleep(TYPING_PAUSE.count());
+    display.type(text);
+    display.press("Return");
+    QThread::msleep(TYPING_PAUSE.count());
+}
+
+void RealApp::play() {
+    display.click(PLAY_BUTTON);
+}
+
+QStringList RealApp::journal(const QString& piece) const {
+    return privateFile("diag_actual.txt").split('\n', Qt::SkipEmptyParts).filter(piece);
+}
+
+bool RealApp::waitForLine(const QString& piece, int count) {
+    return waitUntil([&] { return journal(piece).size() >= count; });
+}
+
+bool RealApp::waitUntil(const std::function<bool()>& condition, Duration limit) {
+    const QDeadlineTimer deadline(limit);
+    while (!condition()) {
+        if (deadline.hasExpired() || !isRunning())
+            return condition();
+        app_.waitForFinished(POLL_MILLISECONDS);
+    }
+    return true;
+}
+
+QImage RealApp::screenshot(const QString& name) const {
+    const QImage picture = display.picture();
+    keepScreenshot(picture, name);
+    return picture;
+}
+
+void RealApp::checkJournal() const {
+    for (const QString& line : journal(" ERROR ")) {
+        if (std::ranges::none_of(allowedErrors_, [&](const QString& piece) { return line.contains(piece); }))
+            ADD_FAILURE() << "Unexpected in the journal: " << line.toStdString();
+    }
+}
+
+} // namespace test
