@@ -40,7 +40,8 @@ const auto registration = rt::defineClass<Loading, rt::Sprite>(codeUnit, "Loadin
 /// A relative address is taken from the app's built-in server.
 QString configAddress(const QString& parameter) {
     const QString address = parameter.size() > 1 ? parameter : "config.xml";
-    return address.contains("://") ? address : QUrl(build::SERVIDOR + QString('/')).resolved(address).toString();
+    return address.contains("://") ? address
+                                   : QUrl(build::SERVIDOR + QString('/')).resolved(address).toString();
 }
 
 } // namespace
@@ -149,8 +150,8 @@ void Loading::copySettings() {
 
 bool Loading::setRSAKey(const rt::Ref<rt::Xml>& siteNode) {
     if (!siteNode) {
-        redirect(
-            rt::format("Unable to find site:{} ,Redirecting to login screen in 3 seconds...", userInfo_->site));
+        redirect(rt::format("Unable to find site:{} ,Redirecting to login screen in 3 seconds...",
+                            userInfo_->site));
         return false;
     }
     try {

@@ -24,16 +24,17 @@ void Loading::checkLunch() {
     if (!userInfo_->isActive)
         return make<RegisterLuncher>()->lunch(config_, userInfo_, service<rt::Stage>());
 
-    singleton<LoaderManagerII>().load(singleton<ComponentSetting>().getUISourcePath(NormalLuncher::UIMODULE_NAME),
-                                      LoaderInfo::MODULE_LOADER, LoaderPriority::Priority_8,
-                                      {this, &Loading::loadBackground}, {.progress = percentageBetween(50, 100)});
+    singleton<LoaderManagerII>().load(
+        singleton<ComponentSetting>().getUISourcePath(NormalLuncher::UIMODULE_NAME),
+        LoaderInfo::MODULE_LOADER, LoaderPriority::Priority_8, {this, &Loading::loadBackground},
+        {.progress = percentageBetween(50, 100)});
 }
 
 void Loading::loadBackground() {
-    singleton<LoaderManagerII>().load(singleton<ComponentSetting>().RESOURCE_PATH + "background.jpg",
-                                      LoaderInfo::DISPLAY_LOADER, LoaderPriority::Priority_8,
-                                      {this, &Loading::onBackgroundLoaded},
-                                      {.progress = percentageBetween(80, 100), .urlArgs = loginFields(*this)});
+    singleton<LoaderManagerII>().load(
+        singleton<ComponentSetting>().RESOURCE_PATH + "background.jpg", LoaderInfo::DISPLAY_LOADER,
+        LoaderPriority::Priority_8, {this, &Loading::onBackgroundLoaded},
+        {.progress = percentageBetween(80, 100), .urlArgs = loginFields(*this)});
 }
 
 void Loading::onBackgroundLoaded(LoaderInfo&, const rt::Value& content) {

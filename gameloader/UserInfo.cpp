@@ -25,6 +25,10 @@ const auto registration = rt::defineClass<UserInfo>(codeUnit, "UserInfo")
 
 } // namespace
 
+std::optional<rt::Value> UserInfo::dynamicMember(const QString& name) {
+    return others_.contains(name) ? std::optional(others_.value(name)) : std::nullopt;
+}
+
 bool UserInfo::setDynamicMember(const QString& name, const rt::Value& value) {
     others_.insert(name, value);
     return true;

@@ -30,7 +30,7 @@ public:
     bool isSkipNewbie = false;
 
 private:
-    std::optional<rt::Value> dynamicMember(const QString& name) override { return others_.value(name); }
+    std::optional<rt::Value> dynamicMember(const QString& name) override;
     bool setDynamicMember(const QString& name, const rt::Value& value) override;
     void sever() override { others_.clear(); }
 

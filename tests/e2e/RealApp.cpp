@@ -42,7 +42,8 @@ RealApp::RealApp(const QStringList& serverArguments, QSize window)
     for (const QString& name : shipped.entryList(QDir::Files))
         QFile::copy(shipped.filePath(name), folder_.filePath("package/" + name));
     const standin::Addresses& addresses = server.addresses();
-    writePackageFile("servidor.txt", rt::format("{}\npolitica={}\n", addresses.web, addresses.policyPort).toUtf8());
+    writePackageFile("servidor.txt",
+                     rt::format("{}\npolitica={}\n", addresses.web, addresses.policyPort).toUtf8());
 }
 
 RealApp::~RealApp() {

@@ -40,7 +40,8 @@ public:
     bool isRunning();
 
     /// Fills in the form and sends it.
-    void signIn(const QString& user = standin::demo::ACTIVE, const QString& password = standin::demo::PASSWORD);
+    void signIn(const QString& user = standin::demo::ACTIVE,
+                const QString& password = standin::demo::PASSWORD);
     /// On the start screen of a remembered session.
     void play();
 

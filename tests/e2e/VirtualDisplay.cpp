@@ -26,8 +26,9 @@ constexpr int BYTES_PER_COLOR = 12;
 
 VirtualDisplay::VirtualDisplay(QSize size) {
     startChild(server_, "Xvfb",
-               {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-nocursor", "-fbdir", frameBufferFolder_.path(),
-                "-screen", "0", rt::format("{}x{}x24", size.width(), size.height())});
+               {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-nocursor", "-fbdir",
+                frameBufferFolder_.path(), "-screen", "0",
+                rt::format("{}x{}x24", size.width(), size.height())});
     while (!server_.canReadLine()) {
         if (!server_.waitForReadyRead())
             fail("Xvfb did not start", server_);
@@ -44,7 +45,8 @@ QProcessEnvironment VirtualDisplay::environment() const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", name_);
     environment.insert("QT_QPA_PLATFORM", "xcb");
-    for (const char* ofTheDesktop : {"WAYLAND_DISPLAY", "QT_IM_MODULE", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"})
+    for (const char* ofTheDesktop :
+         {"WAYLAND_DISPLAY", "QT_IM_MODULE", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"})
         environment.remove(ofTheDesktop);
     return environment;
 }

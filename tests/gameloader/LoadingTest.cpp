@@ -17,8 +17,9 @@ class LoadingTest : public test::LoaderTest {
 protected:
     /// Serves the server's configuration with every match of the pattern replaced.
     void editConfig(const QString& pattern, const QString& replacement) {
-        transport.serve("config.xml",
-                        server.gameRequests().config().replace(QRegularExpression(pattern), replacement).toUtf8());
+        transport.serve(
+            "config.xml",
+            server.gameRequests().config().replace(QRegularExpression(pattern), replacement).toUtf8());
     }
 
     std::vector<Link>& opened = rig.device().shell().opened;
@@ -56,9 +57,12 @@ TEST_F(LoadingTest, EncryptsALongLoginWithAnEscapedName) {
     start();
     ASSERT_TRUE(waitForRequest("/login2"));
 
-    const auto decrypt = [&](const QString& p) { return cipher.decrypt(QByteArray::fromBase64(p.toLatin1())); };
-    EXPECT_EQ(decrypt(transport.requests("/login2").at(0).field("p")),
-              rt::format("A%C3%B1%20a%7C%7E@-_.*+/%25|{}|{}|0", key, find<UserInfo>()->tempPassword).toUtf8());
+    const auto decrypt = [&](const QString& p) {
+        return cipher.decrypt(QByteArray::fromBase64(p.toLatin1()));
+    };
+    EXPECT_EQ(
+        decrypt(transport.requests("/login2").at(0).field("p")),
+        rt::format("A%C3%B1%20a%7C%7E@-_.*+/%25|{}|{}|0", key, find<UserInfo>()->tempPassword).toUtf8());
     EXPECT_EQ(decrypt(CrytoUtils::rsaEncry(cipher.modulus().toBase64(), cipher.exponent().toBase64(), "ñ")),
               QByteArray("\0\2\xC3\xB1", 4));
 }
@@ -81,9 +85,9 @@ TEST_F(LoadingTest, TellsAPortalsPageAndItsDesktopClient) {
 
     const test::SentRequest login = transport.requests("/login").at(0);
     EXPECT_EQ(login.field("client"), "true");
-    EXPECT_THAT(page.calls,
-                ElementsAre("isSafeRuntime(1,2,3,0)", "setSelfAdapting()", "IsDesktop()", "SetTitleText(Quenfield)",
-                            "SetVerText(1)", "CheckLogin(tolvex_1, " + login.field("p") + ", Login Succeed)"));
+    EXPECT_THAT(page.calls, ElementsAre("isSafeRuntime(1,2,3,0)", "setSelfAdapting()", "IsDesktop()",
+                                        "SetTitleText(Quenfield)", "SetVerText(1)",
+                                        "CheckLogin(tolvex_1, " + login.field("p") + ", Login Succeed)"));
 }
 
 TEST_F(LoadingTest, ShowsARefusalAndReturnsHome) {
@@ -98,7 +102,8 @@ TEST_F(LoadingTest, ShowsARefusalAndReturnsHome) {
         server.accounts().named(standin::demo::ACTIVE)->refusal = next.code;
         parameters["steam"] = next.steam;
         start();
-        ASSERT_TRUE(rig.advanceUntil([&] { return shows(next.text + "，Redirecting to login screen in 3"); }));
+        ASSERT_TRUE(
+            rig.advanceUntil([&] { return shows(next.text + "，Redirecting to login screen in 3"); }));
         rig.advance(2'999);
         EXPECT_THAT(opened, IsEmpty());
         rig.advance(60'000);

@@ -50,7 +50,8 @@ protected:
     }
 
     void report(double total, double sub, const QString& name) {
-        client().proObj = rt::Dictionary::create({{"totalPro", total}, {"subPro", sub}, {"subProName", name}});
+        client().proObj =
+            rt::Dictionary::create({{"totalPro", total}, {"subPro", sub}, {"subProName", name}});
         rig.advance(1'000);
     }
 
@@ -75,8 +76,9 @@ TEST_F(NormalLuncherTest, ShowsEachChangeOfProgressUntilTheClientIsUp) {
     prepare();
     transport.serve("2.png", {.body = *server.resources().file("2.png"), .pieces = 2});
     lunch();
-    EXPECT_THAT(std::exchange(shown, {}), ElementsAre("18", "Uploading... 2.png 0.5", "37", "Uploading... 2.png 1.0",
-                                                      "43", "Uploading... xml.png 1.0"));
+    EXPECT_THAT(std::exchange(shown, {}),
+                ElementsAre("18", "Uploading... 2.png 0.5", "37", "Uploading... 2.png 1.0", "43",
+                            "Uploading... xml.png 1.0"));
 
     report(0, 0, "");
     report(56.25, 0, "");
@@ -87,7 +89,7 @@ TEST_F(NormalLuncherTest, ShowsEachChangeOfProgressUntilTheClientIsUp) {
     report(3, 1, "late");
 
     EXPECT_THAT(shown, ElementsAre("44", " 0.0", "99", "core 0.0", "142", "core 0.5", "hide", "callback"));
-    EXPECT_FALSE(find<NormalLuncher>());
+    EXPECT_FALSE(find<RecordingScreen>());
 }
 
 TEST_F(NormalLuncherTest, AsksThePageForOneRefreshWhenTheClientStalls) {

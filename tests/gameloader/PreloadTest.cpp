@@ -67,8 +67,8 @@ TEST_F(PreloadTest, LoadsTheSetsInTurnEachOnce) {
     preload(true);
 
     const QStringList files = takeFiles();
-    EXPECT_THAT(files.mid(0, 5), UnorderedElementsAre("resouececheck.sq", "mainloadingii.swf", "zip_dirty.txt",
-                                                      "proxy_dirty.txt", "language.txt"));
+    EXPECT_THAT(files.mid(0, 5), UnorderedElementsAre("resouececheck.sq", "mainloadingii.swf",
+                                                      "zip_dirty.txt", "proxy_dirty.txt", "language.txt"));
     EXPECT_THAT(files.mid(5), UnorderedElementsAre("xml.png", "2.png"));
     EXPECT_THAT(client().calls, ElementsAre("paras(config)", "start(UserInfo, config, true)"));
 

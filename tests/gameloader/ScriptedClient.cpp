@@ -18,7 +18,8 @@ struct Entry final : rt::Object {
     void lunch(const rt::Ref<rt::Xml>& config, const rt::Value& userInfo) {
         auto& client = singleton<ScriptedClient>();
         client.calls << rt::format("lunch({}:{}, {})", gameloader::configValue(config, "SocktPath"),
-                                   config->child("SocktPath")->attribute("SocketPort"), userInfo.get("userId"));
+                                   config->child("SocktPath")->attribute("SocketPort"),
+                                   userInfo.get("userId"));
         if (client.failures-- > 0)
             throw rt::Error("The client is broken.");
     }
@@ -34,8 +35,9 @@ void start(ScriptedClient& client, const rt::Value& userInfo, const rt::Xml& con
     client.calls << rt::format("start({}, {}, {})", userInfo.typeName(), config.name(), isPreload);
 }
 
-const auto entry =
-    rt::defineClass<Entry>(unit, NormalLuncher::DRAVIK_CLASS_PATH).constructor().method("lunch", &Entry::lunch);
+const auto entry = rt::defineClass<Entry>(unit, NormalLuncher::DRAVIK_CLASS_PATH)
+                       .constructor()
+                       .method("lunch", &Entry::lunch);
 const auto parser = rt::defineClass<Parser>(unit, NormalLuncher::CONFIG_PARSER_CLASS)
                         .constant("isInit", false)
                         .staticMethod("paras", &Parser::paras);

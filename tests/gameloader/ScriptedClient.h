@@ -26,7 +26,8 @@ protected:
     ScriptedClientTest();
 
     ScriptedClient& client() { return singleton<ScriptedClient>(); }
-    /// Starts the movie and ends its own start before the login, so that the test can drive the later steps itself.
+    /// Starts the movie and ends its own start before the login, so that the test can drive the later steps
+    /// itself.
     void startWithoutLogin();
     rt::Ref<rt::Xml> config();
 };

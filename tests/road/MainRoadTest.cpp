@@ -1,0 +1,62 @@
+#include "tests/road/RoadTest.h"
+
+namespace test {
+namespace {
+
+using ::testing::ElementsAre;
+
+/// The files asked for once the ticket has been, in order.
+QStringList filesAfterTicket(const TestTransport& transport) {
+    QStringList files;
+    for (const SentRequest& request : transport.requests()) {
+        if (request.path().endsWith("/ticket"))
+            files.clear();
+        else if (!request.path().startsWith("/api/"))
+            files << request.url.fileName();
+    }
+    return files;
+}
+
+TEST_F(RoadTest, GoesFromTheFormThroughTheQueueIntoTheGame) {
+    transport.setLatency(200);
+    start();
+    signIn(standin::demo::QUEUED);
+
+    ASSERT_TRUE(rig.advanceUntil([this] { return shows("Calculating..."); }));
+    screenshot(rig, "road-queue");
+    ASSERT_TRUE(rig.advanceUntil([this] { return shows("Uploading... 2.png"); }));
+    EXPECT_FALSE(shows("Minutes"));
+    screenshot(rig, "road-loading");
+    ASSERT_TRUE(waitForLine("JUEGO ARRANCADO"));
+    screenshot(rig, "road-game");
+
+    EXPECT_TRUE(client.isUp());
+    EXPECT_FALSE(shows("Total Progress"));
+    EXPECT_NE(rig.device().pointer().shape, rt::PointerShape::Hidden);
+    EXPECT_THAT(filesAfterTicket(transport).mid(0, 11),
+                ElementsAre("LoadingAir.swf", "config.xml", "loginselectlist", "login", "login", "login",
+                            "resouececheck.sq", "mainloading.swf", "background.jpg", "2.png", "xml.png"));
+}
+
+TEST_F(RoadTest, ALaterRunDownloadsOnlyWhatHasNoDigestOrHasChanged) {
+    const auto playAnotherRun = [this] {
+        rig.advance(2'000);
+        kill();
+        transport.forgetRequests();
+        enterGame();
+        return filesAfterTicket(transport);
+    };
+    const QStringList uncached{"config.xml", "loginselectlist", "login", "resouececheck.sq",
+                               "background.jpg"};
+    enterGame();
+    // The client turns the cache on, so only the second run stores what the loader fetches before it.
+    EXPECT_THAT(playAnotherRun(),
+                ::testing::Not(::testing::Contains(::testing::AnyOf("LoadingAir.swf", "core.swf"))));
+    EXPECT_EQ(playAnotherRun(), uncached);
+
+    server.resources().set("5.png", server.resources().file("ui/en_us/swf/army.swf").value());
+    EXPECT_EQ(playAnotherRun(), uncached + QStringList{"5.png"});
+}
+
+} // namespace
+} // namespace test
