@@ -9,10 +9,10 @@
 #include "launcher/base/Sesion.h"
 #include "launcher/base/Textos.h"
 #include "launcher/companion/Autopruebas.h"
-#include "launcher/companion/BarraTexto.h"
 #include "launcher/companion/Minijuegos.h"
 #include "launcher/companion/Tactil.h"
 #include "launcher/companion/Teclas.h"
+#include "launcher/companion/barra/Aperturas.h"
 #include "launcher/shell/Actualizacion.h"
 #include "launcher/shell/Dispositivo.h"
 #include "launcher/shell/EnvioDiag.h"
@@ -160,10 +160,11 @@ void Arranque::escucharToques() {
     stage().addEventListener(MouseEvent::MOUSE_MOVE, {tactil_.get(), &Tactil::tactilMove}, TOQUES);
     stage().addEventListener(MouseEvent::MOUSE_UP, {tactil_.get(), &Tactil::tactilUp}, TOQUES);
     stage().addEventListener(MouseEvent::CLICK, {tactil_.get(), &Tactil::tactilClic}, TOQUES);
+    stage().addEventListener(MouseEvent::DOUBLE_CLICK, {tactil_.get(), &Tactil::tactilDoble}, TOQUES);
     stage().addEventListener(MouseEvent::MOUSE_DOWN, {minijuegos_.get(), &Minijuegos::golpeTopo}, MAZA);
     stage().addEventListener(rt::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATING,
-                             {barraTexto_.get(), &BarraTexto::tecladoInterno}, TOQUES);
-    stage().addEventListener(rt::FocusEvent::FOCUS_IN, {barraTexto_.get(), &BarraTexto::focoJuego}, TOQUES);
+                             {aperturas_.get(), &Aperturas::tecladoInterno}, TOQUES);
+    stage().addEventListener(rt::FocusEvent::FOCUS_IN, {aperturas_.get(), &Aperturas::focoJuego}, TOQUES);
 }
 
 void Arranque::programarInformes() {

@@ -5,9 +5,9 @@
 namespace launcher {
 
 class Actualizacion;
+class Aperturas;
 class Archivos;
 class Autopruebas;
-class BarraTexto;
 class Dispositivo;
 class EnvioDiag;
 class Errores;
@@ -45,9 +45,9 @@ private:
     void alCerrarTeclado();
 
     Usa<Actualizacion> actualizacion_{this};
+    Usa<Aperturas> aperturas_{this};
     Usa<Archivos> archivos_{this};
     Usa<Autopruebas> autopruebas_{this};
-    Usa<BarraTexto> barraTexto_{this};
     Usa<Dispositivo> dispositivo_{this};
     Usa<EnvioDiag> envioDiag_{this};
     Usa<Errores> errores_{this};
