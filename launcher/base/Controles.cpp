@@ -16,9 +16,18 @@ namespace {
 constexpr double ESQUINA_BOTON = 14;
 constexpr double BORDE = 1.5;
 constexpr double LETRA_BOTON = 21;
+constexpr double LETRA_MINIMA = 14;
 
 void trazar(rt::Graphics& dibujo, const QRectF& zona, double esquina) {
     dibujo.drawRoundRect(zona.x(), zona.y(), zona.width(), zona.height(), esquina).endFill().lineStyle();
+}
+
+/// A label that wrapped would show the upper half of its second line.
+void encogerHastaUnaLinea(rt::TextField& campo) {
+    const double altoLinea = campo.getLineMetrics(0).height;
+    for (double tam = LETRA_BOTON - 1; campo.numLines() > 1 && tam >= LETRA_MINIMA; --tam)
+        campo.setTextFormat({.size = tam});
+    campo.setY(campo.y() + (altoLinea - campo.getLineMetrics(0).height) / 2);
 }
 
 } // namespace
@@ -65,8 +74,10 @@ Ref<rt::Sprite> Controles::boton(const QRectF& zona, const QString& rotulo, Acci
     } else {
         dibujarCaja(boton->graphics(), caja, {{FONDO_BOTON, 0.95}, ESQUINA_BOTON, Tinta{BORDE_BOTON}});
     }
-    boton->addChild(texto({0, (zona.height() - 30) / 2, zona.width(), 34},
-                          {LETRA_BOTON, principal ? TEXTO_SOBRE_ORO : TEXTO, NEGRITA, CENTRADO}, rotulo));
+    const auto campo = texto({0, (zona.height() - 30) / 2, zona.width(), 34},
+                             {LETRA_BOTON, principal ? TEXTO_SOBRE_ORO : TEXTO, NEGRITA, CENTRADO}, rotulo);
+    encogerHastaUnaLinea(*campo);
+    boton->addChild(campo);
 
     alPulsar(*boton, {this, [this, accion, disponible] {
                           if (disponible == Disponible::Siempre || !marcha_->ocupado)

@@ -104,7 +104,13 @@ void HojaOpciones::botones(const Boton& principal, const Boton& secundario) {
 }
 
 void HojaOpciones::pie(const QString& texto) {
-    hoja_->addChild(controles_.texto({MARGEN, y_ + 7, ancho_ - 2 * MARGEN, 22}, DETALLE, texto));
+    const auto campo = controles_.texto({MARGEN, y_ + 7, ancho_ - 2 * MARGEN, 22}, DETALLE, texto);
+    // A second line has room only in the footer's whole height.
+    if (campo->numLines() > 1) {
+        campo->setY(y_);
+        campo->setHeight(PIE);
+    }
+    hoja_->addChild(campo);
     y_ += PIE;
     dibujarCaja(hoja_->graphics(), {{}, tamano()},
                 {.relleno = {FONDO_PANEL, 0.96}, .esquina = 18, .borde = Tinta{ORO_OSC}});

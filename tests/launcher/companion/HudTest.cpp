@@ -79,7 +79,9 @@ TEST_F(Driftdeck, TheFrameRateIsColouredByItsUnroundedValue) {
 }
 
 TEST_F(Driftdeck, TheSummaryFollowsTheStoredOptionsAndOnlyItsFullFormIsCut) {
-    const auto summary = [this](bool brief) { return piece<launcher::ResumenOpciones>().textoOpciones(brief); };
+    const auto summary = [this](bool brief) {
+        return piece<launcher::ResumenOpciones>().textoOpciones(brief);
+    };
     enterGame();
     rig.advance(6000);
     EXPECT_THAT(summary(true).toStdString(),
@@ -92,14 +94,15 @@ TEST_F(Driftdeck, TheSummaryFollowsTheStoredOptionsAndOnlyItsFullFormIsCut) {
     for (const char* key : {"hud", "cerrar_enviar", "cache_recursos"})
         storeSetting(key, "0");
     storeSetting("calidad", "baja");
-    storeSetting("calidad_origen", "auto");
     storeSetting("margen_borde", "libre");
     goToBackground();
     restart();
     enterGame();
     rig.advance(6000);
+    choose("Media");
+    rig.advance(6000);
     EXPECT_THAT(summary(true).toStdString(),
-                testing::MatchesRegex("calidad baja auto .reducida., .* camara libre [0-9]+/[0-9]+, ocultos "
+                testing::MatchesRegex("calidad media .reducida., .* camara libre [0-9]+/[0-9]+, ocultos "
                                       "misiones.eventos.avisos.chat, jugadores ocultos, hud no, enviar "
                                       "sigue, cache no"));
     EXPECT_EQ(summary(false).size(), 240);

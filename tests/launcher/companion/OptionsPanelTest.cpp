@@ -1,4 +1,4 @@
-#include "launcher/base/Opciones.h"
+#include "runtime/text/TextField.h"
 #include "tests/launcher/companion/OptionsFixture.h"
 
 namespace test {
@@ -20,11 +20,17 @@ TEST_F(OptionsPanel, FloatsOverTheGameOnAPhoneAndLeadsToTheMenu) {
     screenshot(rig, "options-2400");
     EXPECT_EQ(sheet(), QRectF(334, 16, 480, 576));
 
+    tap("Baja (rápida)");
+    screenshot(rig, "options-low-2400");
+    EXPECT_EQ(textOnScreen("algo menos nítido")->maxScrollV(), 1) << "the footer must show whole";
+    tap("Alta");
+
     tap("Más (zoom, salir…)");
     rig.advance(100);
     screenshot(rig, "menu-2400");
     EXPECT_FALSE(layers().capaOpc);
     EXPECT_FALSE(layers().capaHud->visible());
+    EXPECT_EQ(textOnScreen("Barra de escribir")->numLines(), 1);
 
     tap("Opciones de la app (ping, paneles, calidad)");
     EXPECT_TRUE(layers().capaOpc && !layers().menu);
@@ -76,7 +82,9 @@ TEST_F(OptionsPanel, OpensOnTheBarsRoomySideAndStaysInsideTheStage) {
 TEST_F(OptionsPanel, ClosesByItsVeilAndInTheBackgroundButNotByItsOwnBareParts) {
     enterGame();
     const std::function<void()> ways[] = {
-        [&] { finger.tap({100, 300}); },
+        [&] {
+            finger.tap({100, 300});
+        },
         [&] { tap("Escribir en el chat"); },
         [&] { goToBackground(); },
     };
