@@ -9,6 +9,7 @@
 #include "framework/ui/LayerManager.h"
 #include "framework/utils/ObjectUtils.h"
 #include "gameloader/CodeUnit.h"
+#include "gameloader/Downloads.h"
 #include "gameloader/GameConfig.h"
 #include "gameloader/LoginPreload.h"
 #include "gameloader/NormalLuncher.h"
@@ -88,7 +89,7 @@ void RegisterLuncher::loadResources() {
     for (const auto& [url, type] : files) {
         framework::LoadOptions options{.progress = {this, &RegisterLuncher::onRegisterLoadProgress}};
         if (type != LoaderInfo::MODULE_LOADER)
-            options.urlArgs = rt::FormFields{{"rnd", settings.LOGIN_RND}};
+            options.urlArgs = loginFields(*this);
         singleton<framework::LoaderManagerII>().load(url, type, framework::LoaderPriority::Priority_8, {this, &RegisterLuncher::onSingleLoadComplete}, std::move(options));
     }
 }
@@ -96,7 +97,7 @@ void RegisterLuncher::loadResources() {
 void RegisterLuncher::onRegisterLoadProgress(LoaderInfo& info) {
     if (!loadingView_)
         return;
-    const double share = info.bytesLoaded / info.bytesTotal * finishedCount_ / neededCount_;
+    const double share = fractionOf(info) * finishedCount_ / neededCount_;
     loadingView_->setProgress(rt::toInt(startPercent + (100 - startPercent) * share));
 }
 
