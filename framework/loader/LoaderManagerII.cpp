@@ -242,7 +242,9 @@ void LoaderManagerII::finish(LoaderInfo& info, const rt::Value& content) {
     domain().guard([&] { info.callBack(info, content); });
     if (isModule && completingModules_.remove(url))
         modules_.insert(url);
-    info.callBack = nullptr;
+    // An idle fetcher keeps its last record, which must not keep the caller alive.
+    info.dropCompletions();
+    info.progress = nullptr;
     info.args = {};
 }
 

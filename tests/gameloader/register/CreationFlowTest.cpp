@@ -163,6 +163,14 @@ TEST_F(CreationFlowTest, MissingTextFilesLeaveTheManagersEmpty) {
     EXPECT_EQ(player.alert(), "That name is not allowed.");
 }
 
+TEST_F(CreationFlowTest, TheDownloadsFillTheSecondHalfOfTheLoadingScreen) {
+    const QByteArray module = server.resources().file("ui/en_us/swf/mainloadingii.swf").value();
+    transport.serve("mainloadingii.swf", {.body = module, .latency = 8'000, .pieces = 2});
+    start(standin::demo::WITHOUT_CHARACTER);
+    // Three of the four files are in, and half of the last.
+    EXPECT_TRUE(rig.advanceUntil([&] { return shows("68"); }));
+}
+
 TEST_F(CreationFlowTest, AMissingModuleIsAnUncaughtError) {
     transport.inject("mainloadingii.swf", Fault::Unreachable);
     start(standin::demo::WITHOUT_CHARACTER);
