@@ -41,25 +41,28 @@ constexpr QRectF backgroundArea{-200, -200, 1900, 1300};
 constexpr char classOfModule[] = "asset.mainloadingii.register.MainFigureBack";
 
 const auto registration = rt::defineClass<RegisterLuncher>(codeUnit, "RegisterLuncher")
-    .constructor()
-    .constant("UIMODULE_NAME", RegisterLuncher::UIMODULE_NAME)
-    .constant("FORMAT_TEXT", RegisterLuncher::FORMAT_TEXT)
-    .constant("FORMAT_XML", RegisterLuncher::FORMAT_XML)
-    .method("lunch", &RegisterLuncher::lunch)
-    .method("unload", &RegisterLuncher::unload);
+                              .constructor()
+                              .constant("UIMODULE_NAME", RegisterLuncher::UIMODULE_NAME)
+                              .constant("FORMAT_TEXT", RegisterLuncher::FORMAT_TEXT)
+                              .constant("FORMAT_XML", RegisterLuncher::FORMAT_XML)
+                              .method("lunch", &RegisterLuncher::lunch)
+                              .method("unload", &RegisterLuncher::unload);
 
 /// Hands a file's text to an analyzer, and that to a manager which has not been set up yet.
 template <class Analyzer, class Manager>
 void setUpOnce(Manager& manager, const rt::Value& text) {
     if (manager.hasSetup())
         return;
-    const auto setup = [&manager](framework::DataAnalyzer& done) { manager.setup(static_cast<Analyzer&>(done)); };
+    const auto setup = [&manager](framework::DataAnalyzer& done) {
+        manager.setup(static_cast<Analyzer&>(done));
+    };
     manager.template make<Analyzer>(framework::DataAnalyzer::Completion(&manager, setup))->analyze(text);
 }
 
 } // namespace
 
-void RegisterLuncher::lunch(rt::Ref<rt::Xml> config, rt::Ref<UserInfo> userInfo, rt::Stage& stage, bool showRegisterLoading, rt::Callback<void()> callback) {
+void RegisterLuncher::lunch(rt::Ref<rt::Xml> config, rt::Ref<UserInfo> userInfo, rt::Stage& stage,
+                            bool showRegisterLoading, rt::Callback<void()> callback) {
     config_ = std::move(config);
     userInfo_ = std::move(userInfo);
     stage_ = &stage;
@@ -90,7 +93,9 @@ void RegisterLuncher::loadResources() {
         framework::LoadOptions options{.progress = {this, &RegisterLuncher::onRegisterLoadProgress}};
         if (type != LoaderInfo::MODULE_LOADER)
             options.urlArgs = loginFields(*this);
-        singleton<framework::LoaderManagerII>().load(url, type, framework::LoaderPriority::Priority_8, {this, &RegisterLuncher::onSingleLoadComplete}, std::move(options));
+        singleton<framework::LoaderManagerII>().load(url, type, framework::LoaderPriority::Priority_8,
+                                                     {this, &RegisterLuncher::onSingleLoadComplete},
+                                                     std::move(options));
     }
 }
 
@@ -111,7 +116,8 @@ void RegisterLuncher::onSingleLoadComplete(LoaderInfo& info, const rt::Value& co
         parseResources();
 }
 
-void RegisterLuncher::saveContentByURL(const QString& targetURL, const QString& completedURL, const rt::Value& content, const QString& format) {
+void RegisterLuncher::saveContentByURL(const QString& targetURL, const QString& completedURL,
+                                       const rt::Value& content, const QString& format) {
     if (!completedURL.contains(targetURL.toLower()))
         return;
     const QString text = content.isBytes() ? QString::fromUtf8(content.toBytes()) : content.toString();
@@ -138,7 +144,8 @@ void RegisterLuncher::setUpManagers() {
         filter.filterTrim = switches && switches->attribute("FILTER_TRIM") == u"true";
     }
     setUpOnce<framework::FilterWordAnalyzer>(filter, resources_.value(settings.ZhanPath()));
-    setUpOnce<framework::LanguageAnalyzer>(singleton<LanguageMgr>(), resources_.value(settings.LanguagePath()));
+    setUpOnce<framework::LanguageAnalyzer>(singleton<LanguageMgr>(),
+                                           resources_.value(settings.LanguagePath()));
     if (auto& agentFilter = singleton<AgentFilterManager>(); !agentFilter.hasSetup())
         agentFilter.setup(resources_.value(settings.AgentZhanPath()).toString());
 }
@@ -153,11 +160,13 @@ void RegisterLuncher::showRegisterView() {
     blackBackground_->graphics().beginFill(0x000000);
     blackBackground_->graphics().drawRect(backgroundArea);
     blackBackground_->graphics().endFill();
-    creationView_ = make<MainFigureView>(userInfo_, rt::Callback<void()>(this, &RegisterLuncher::lunchMaxLoadingII));
+    creationView_ =
+        make<MainFigureView>(userInfo_, rt::Callback<void()>(this, &RegisterLuncher::lunchMaxLoadingII));
 
     auto& layers = singleton<LayerManager>();
     layers.addToLayer(blackBackground_, LayerManager::STAGE_TOP_LAYER);
-    layers.addToLayer(creationView_, LayerManager::STAGE_TOP_LAYER, {.center = true, .isAutoCenter = true, .constraintCenter = true});
+    layers.addToLayer(creationView_, LayerManager::STAGE_TOP_LAYER,
+                      {.center = true, .isAutoCenter = true, .constraintCenter = true});
     singleton<LoginPreload>().load(false);
 }
 

@@ -35,7 +35,8 @@ private:
     void loadResources();
     void onRegisterLoadProgress(framework::LoaderInfo& info);
     void onSingleLoadComplete(framework::LoaderInfo& info, const rt::Value& content);
-    void saveContentByURL(const QString& targetURL, const QString& completedURL, const rt::Value& content, const QString& format);
+    void saveContentByURL(const QString& targetURL, const QString& completedURL, const rt::Value& content,
+                          const QString& format);
     void parseResources();
     void setUpManagers();
     void showRegisterView();

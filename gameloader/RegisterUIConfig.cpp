@@ -7,7 +7,8 @@ namespace gameloader {
 
 namespace {
 
-const auto registration = rt::defineClass<RegisterUIConfig>(codeUnit, "RegisterUIConfig").staticMethod("getXML", &RegisterUIConfig::getXML);
+const auto registration = rt::defineClass<RegisterUIConfig>(codeUnit, "RegisterUIConfig")
+                              .staticMethod("getXML", &RegisterUIConfig::getXML);
 
 constexpr char sheet[] = R"(
 <style name="mainloadingii" source="ui/zh_cn/swf/mainloadingii.swf">

@@ -17,7 +17,8 @@ public:
 
     /// Writes the value into the record and posts it. `callback` gets the event that ended the request: its
     /// completion, or its error.
-    static void saveNoviceProcess(UserInfo& userInfo, int noviceProcess, const rt::Callback<void(rt::Event&)>& callback = {});
+    static void saveNoviceProcess(UserInfo& userInfo, int noviceProcess,
+                                  const rt::Callback<void(rt::Event&)>& callback = {});
 
     static bool checkIsEnterSP(int noviceProcess) { return noviceProcess < NEWBIE_SELECT_ROLE; }
     static bool checkIsEnterSelectRole(int noviceProcess) { return noviceProcess == NEWBIE_SELECT_ROLE; }

@@ -39,7 +39,8 @@ CreationAnswer readAnswer(const QByteArray& content) {
 
 } // namespace
 
-void loadRegister(const UserInfo& userInfo, const QString& nickName, int roleIndex, const rt::Callback<void(const CreationAnswer&)>& onAnswer) {
+void loadRegister(const UserInfo& userInfo, const QString& nickName, int roleIndex,
+                  const rt::Callback<void(const CreationAnswer&)>& onAnswer) {
     const QString url = userInfo.singleton<framework::ComponentSetting>().REQUEST_PATH + "visualizeregister";
     const rt::FormFields fields{{"client", userInfo.singleton<DesktopManager>().isDesktop()},
                                 {"userid", userInfo.userId},
@@ -52,12 +53,15 @@ void loadRegister(const UserInfo& userInfo, const QString& nickName, int roleInd
                                 {"site", userInfo.site},
                                 {"key", userInfo.key},
                                 {"ran", userInfo.service<rt::Random>().next()}};
-    const auto onComplete = [onAnswer](LoaderInfo&, const rt::Value& content) { onAnswer(readAnswer(content.toBytes())); };
+    const auto onComplete = [onAnswer](LoaderInfo&, const rt::Value& content) {
+        onAnswer(readAnswer(content.toBytes()));
+    };
 
     auto& queue = userInfo.singleton<framework::LoaderManagerII>();
     // After one outage the queue would take the address for missing, and never ask again.
     queue.forget(url);
-    queue.load(url, LoaderInfo::TEXT_LOADER, framework::LoaderPriority::Priority_8, {onAnswer.receiver().get(), onComplete}, {.urlArgs = fields});
+    queue.load(url, LoaderInfo::TEXT_LOADER, framework::LoaderPriority::Priority_8,
+               {onAnswer.receiver().get(), onComplete}, {.urlArgs = fields});
 }
 
 } // namespace gameloader

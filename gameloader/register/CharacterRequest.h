@@ -13,6 +13,7 @@ struct CreationAnswer {
 };
 
 /// `roleIndex` is that of a RoleItem.
-void loadRegister(const UserInfo& userInfo, const QString& nickName, int roleIndex, const rt::Callback<void(const CreationAnswer&)>& onAnswer);
+void loadRegister(const UserInfo& userInfo, const QString& nickName, int roleIndex,
+                  const rt::Callback<void(const CreationAnswer&)>& onAnswer);
 
 } // namespace gameloader

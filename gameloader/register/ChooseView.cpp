@@ -16,8 +16,8 @@ constexpr int jobCount = 3;
 constexpr std::array defaultPositions{1, 3, 5};
 
 const auto registration = rt::defineClass<ChooseView, framework::Component>(codeUnit, "register.ChooseView")
-    .constructor<ChooseView::Handler, ChooseView::Handler>()
-    .method("initDefault", &ChooseView::initDefault);
+                              .constructor<ChooseView::Handler, ChooseView::Handler>()
+                              .method("initDefault", &ChooseView::initDefault);
 
 } // namespace
 
@@ -26,7 +26,8 @@ void ChooseView::init() {
     const PartStacker parts(*this);
     parts.bitmap("asset.mainloadingii.register.ChooseBack");
     for (int index = 1; index <= roleCount; ++index)
-        roleList_.push_back(parts.custom<RoleItem>(rt::format("mainloadingii.register.RoleItem{}", index), {index}));
+        roleList_.push_back(
+            parts.custom<RoleItem>(rt::format("mainloadingii.register.RoleItem{}", index), {index}));
     for (int job = 1; job <= jobCount; ++job)
         parts.bitmap(rt::format("asset.mainloadingii.register.JobIcon_{}", job));
     parts.custom<rt::DisplayObject>("asset.mainloadingii.register.SelectRoleAlertBack");

@@ -12,7 +12,8 @@ public:
 
     /// The first handler's events have the role item as their current target.
     ChooseView(Handler roleClickHandler, Handler roleConfirmHandler)
-        : roleClickHandler_(std::move(roleClickHandler)), roleConfirmHandler_(std::move(roleConfirmHandler)) {}
+        : roleClickHandler_(std::move(roleClickHandler)), roleConfirmHandler_(std::move(roleConfirmHandler)) {
+    }
 
     /// Clicks one of the default roles, at random.
     void initDefault();

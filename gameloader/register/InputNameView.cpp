@@ -16,14 +16,15 @@ using framework::StringUtils;
 
 namespace {
 
-const auto registration = rt::defineClass<InputNameView, framework::Component>(codeUnit, "register.InputNameView")
-    .constructor<InputNameView::Handler, InputNameView::Handler>()
-    .property("alertTxt", nullptr, &InputNameView::setAlertTxt)
-    .property("nickName", &InputNameView::nickName)
-    .property("inputTxt", &InputNameView::inputTxt)
-    .property("enterGame", &InputNameView::enterGame)
-    .method("setBtnEnable", &InputNameView::setBtnEnable)
-    .method("setOtherVisible", &InputNameView::setOtherVisible);
+const auto registration =
+    rt::defineClass<InputNameView, framework::Component>(codeUnit, "register.InputNameView")
+        .constructor<InputNameView::Handler, InputNameView::Handler>()
+        .property("alertTxt", nullptr, &InputNameView::setAlertTxt)
+        .property("nickName", &InputNameView::nickName)
+        .property("inputTxt", &InputNameView::inputTxt)
+        .property("enterGame", &InputNameView::enterGame)
+        .method("setBtnEnable", &InputNameView::setBtnEnable)
+        .method("setOtherVisible", &InputNameView::setOtherVisible);
 
 } // namespace
 

@@ -31,10 +31,10 @@ constexpr char nameForbidden[] = "noviceII.node.AddUserNameFrame.describt05";
 constexpr char lengthHint[] = "noviceII.node.AddUserNameFrame.describt09";
 
 const auto registration = rt::defineClass<MainFigureView, rt::Sprite>(codeUnit, "register.MainFigureView")
-    .constructor<rt::Ref<UserInfo>, rt::Callback<void()>>()
-    .constant("MAX_LENGTH", MainFigureView::MAX_LENGTH)
-    .constant("MIN_LENGTH", MainFigureView::MIN_LENGTH)
-    .method("dispose", &MainFigureView::dispose);
+                              .constructor<rt::Ref<UserInfo>, rt::Callback<void()>>()
+                              .constant("MAX_LENGTH", MainFigureView::MAX_LENGTH)
+                              .constant("MIN_LENGTH", MainFigureView::MIN_LENGTH)
+                              .method("dispose", &MainFigureView::dispose);
 
 QString nameAsTested(QString typed) {
     if (const qsizetype carriageReturn = typed.indexOf(u'\r'); carriageReturn >= 0)
@@ -45,13 +45,19 @@ QString nameAsTested(QString typed) {
 } // namespace
 
 void MainFigureView::construct() {
-    const auto handler = [this](auto method) { return rt::toValue(rt::Callback<void(rt::Event&)>(this, method)); };
+    const auto handler = [this](auto method) {
+        return rt::toValue(rt::Callback<void(rt::Event&)>(this, method));
+    };
     const PartStacker parts(*this);
     parts.bitmap("asset.mainloadingii.register.MainFigureBack");
     parts.custom<rt::MovieClip>("asset.mainloadingii.register.MainFigureBackStar")->gotoAndPlay(1);
-    chooseView_ = parts.custom<ChooseView>("mainloadingii.register.ChooseView", {handler(&MainFigureView::roleClickHandler), handler(&MainFigureView::roleConfirmHandler)});
+    chooseView_ = parts.custom<ChooseView>(
+        "mainloadingii.register.ChooseView",
+        {handler(&MainFigureView::roleClickHandler), handler(&MainFigureView::roleConfirmHandler)});
     roleInfoView_ = parts.custom<RoleInfoView>("mainloadingii.register.RoleInfoView");
-    inputNameView_ = parts.custom<InputNameView>("mainloadingii.register.InputNameView", {handler(&MainFigureView::enterGameHandler), handler(&MainFigureView::backHandler)});
+    inputNameView_ = parts.custom<InputNameView>(
+        "mainloadingii.register.InputNameView",
+        {handler(&MainFigureView::enterGameHandler), handler(&MainFigureView::backHandler)});
     inputNameView_->setVisible(false);
     chooseView_->initDefault();
 }
@@ -123,7 +129,9 @@ void MainFigureView::registerCompleteHandler(const CreationAnswer& answer) {
     }
     singleton<CreationNotices>().announce(*userInfo_);
     inputNameView_->setBtnEnable(false);
-    NewbieSPHelper::saveNoviceProcess(*userInfo_, userInfo_->isSkipNewbie ? NewbieSPHelper::NEWBIE_GOTOCASTLE : 0, {this, &MainFigureView::onNoviceProcessSaveComplete});
+    NewbieSPHelper::saveNoviceProcess(*userInfo_,
+                                      userInfo_->isSkipNewbie ? NewbieSPHelper::NEWBIE_GOTOCASTLE : 0,
+                                      {this, &MainFigureView::onNoviceProcessSaveComplete});
 }
 
 /// Follows a failed save too: the character exists by now, so the only way is forward.

@@ -19,7 +19,12 @@ void replaceMotion(const rt::Ref<rt::DisplayObject>& panel, Tween motion) {
 
 void flyOff(const rt::Ref<rt::DisplayObject>& panel) {
     replaceMotion(panel, {.duration = hideStepTime,
-                          .to = {{"x", 1000}, {"y", 20}, {"scaleX", 0.3}, {"scaleY", 0.3}, {Tween::BLUR_X, 171}, {Tween::BLUR_Y, 28}},
+                          .to = {{"x", 1000},
+                                 {"y", 20},
+                                 {"scaleX", 0.3},
+                                 {"scaleY", 0.3},
+                                 {Tween::BLUR_X, 171},
+                                 {Tween::BLUR_Y, 28}},
                           .onComplete = {panel.get(), [panel] { panel->setVisible(false); }}});
 }
 
@@ -37,7 +42,13 @@ void doShow(const rt::Ref<rt::DisplayObject>& panel, QPointF place, rt::Callback
         onShown();
     };
     replaceMotion(panel, {.duration = showTime,
-                          .to = {{"x", place.x()}, {"y", place.y()}, {"scaleX", 1}, {"scaleY", 1}, {"alpha", 1}, {Tween::BLUR_X, 0}, {Tween::BLUR_Y, 0}},
+                          .to = {{"x", place.x()},
+                                 {"y", place.y()},
+                                 {"scaleX", 1},
+                                 {"scaleY", 1},
+                                 {"alpha", 1},
+                                 {Tween::BLUR_X, 0},
+                                 {Tween::BLUR_Y, 0}},
                           .onComplete = {panel.get(), reveal}});
 }
 

@@ -13,7 +13,9 @@ public:
     explicit PartStacker(rt::DisplayObjectContainer& owner)
         : owner_(owner), factory_(owner.singleton<framework::ComponentFactory>()) {}
 
-    rt::Ref<rt::Bitmap> bitmap(const QString& stylename) const { return add<rt::Bitmap>(factory_.creatBitmap(stylename)); }
+    rt::Ref<rt::Bitmap> bitmap(const QString& stylename) const {
+        return add<rt::Bitmap>(factory_.creatBitmap(stylename));
+    }
 
     template <class T>
     rt::Ref<T> custom(const QString& stylename, const rt::Arguments& args = {}) const {

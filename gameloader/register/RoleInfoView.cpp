@@ -11,9 +11,10 @@ using framework::ObjectUtils;
 
 namespace {
 
-const auto registration = rt::defineClass<RoleInfoView, framework::Component>(codeUnit, "register.RoleInfoView")
-    .constructor()
-    .method("show", &RoleInfoView::show);
+const auto registration =
+    rt::defineClass<RoleInfoView, framework::Component>(codeUnit, "register.RoleInfoView")
+        .constructor()
+        .method("show", &RoleInfoView::show);
 
 } // namespace
 
@@ -34,7 +35,8 @@ void RoleInfoView::show(int index) {
 }
 
 rt::Ref<rt::Bitmap> RoleInfoView::placePortrait(int index, const QString& holder) {
-    const auto portrait = singleton<framework::ComponentFactory>().creatBitmap(rt::format("asset.mainloadingii.register.RoleIcon_{}", index));
+    const auto portrait = singleton<framework::ComponentFactory>().creatBitmap(
+        rt::format("asset.mainloadingii.register.RoleIcon_{}", index));
     if (portrait)
         changeClip_->child(holder)->addChild(portrait);
     return portrait;

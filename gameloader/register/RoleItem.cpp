@@ -20,10 +20,10 @@ constexpr int hitStep = 5;
 constexpr double hoverAlpha = 0.5;
 
 const auto registration = rt::defineClass<RoleItem, framework::Component>(codeUnit, "register.RoleItem")
-    .constructor<int>()
-    .field("index", &RoleItem::index)
-    .method("show", &RoleItem::show)
-    .method("hide", &RoleItem::hide);
+                              .constructor<int>()
+                              .field("index", &RoleItem::index)
+                              .method("show", &RoleItem::show)
+                              .method("hide", &RoleItem::hide);
 
 } // namespace
 
@@ -32,7 +32,8 @@ void RoleItem::init() {
     const PartStacker parts(*this);
     maskPicture_ = parts.bitmap("asset.mainloadingii.register.RoleIconMask");
     selectClip_ = parts.custom<rt::MovieClip>("asset.mainloadingii.register.RoleIconSelect");
-    effectContent_ = parts.custom<rt::MovieClip>("asset.mainloadingii.register.RoleSelectEffect")->child("content");
+    effectContent_ =
+        parts.custom<rt::MovieClip>("asset.mainloadingii.register.RoleSelectEffect")->child("content");
     addHitShape();
 
     selectClip_->setAlpha(0);
@@ -44,7 +45,8 @@ void RoleItem::init() {
 }
 
 void RoleItem::addHitShape() {
-    const auto picture = make<rt::BitmapData>(rt::toInt(maskPicture_->width()), rt::toInt(maskPicture_->height()), true, 0);
+    const auto picture =
+        make<rt::BitmapData>(rt::toInt(maskPicture_->width()), rt::toInt(maskPicture_->height()), true, 0);
     picture->draw(*maskPicture_);
     const auto shape = framework::DisplayUtils::getHitArea(*picture, hitStep);
     addChild(shape);
@@ -65,7 +67,10 @@ void RoleItem::fade(double maskAlpha, double selectAlpha, rt::Callback<void()> o
     cancelFades();
     auto& tweener = service<rt::Tweener>();
     tweener.start(maskPicture_, {.duration = fadeTime, .to = {{"alpha", maskAlpha}}});
-    tweener.start(selectClip_, {.duration = fadeTime, .delay = fadeTime, .to = {{"alpha", selectAlpha}}, .onComplete = std::move(onComplete)});
+    tweener.start(selectClip_, {.duration = fadeTime,
+                                .delay = fadeTime,
+                                .to = {{"alpha", selectAlpha}},
+                                .onComplete = std::move(onComplete)});
 }
 
 void RoleItem::cancelFades() {

@@ -129,7 +129,8 @@ TEST_F(CreationFlowTest, ThePageAndThePortalHearOfTheCharacter) {
     singleton<CreationNotices>().assistHost = "assist{}.example";
     player.submit("Clarissa");
 
-    EXPECT_THAT(page.calls.last(3), ElementsAre("kesvora.sendevent(playercreated, lurden_7, clara)", "setFirstLeave()", "CompleteRegistration(lurden_7)"));
+    EXPECT_THAT(page.calls.last(3), ElementsAre("kesvora.sendevent(playercreated, lurden_7, clara)",
+                                                "setFirstLeave()", "CompleteRegistration(lurden_7)"));
     EXPECT_THAT(transport.requests("playerNotify").at(0).url.toString(),
                 HasText("http://assist7.example/playerNotify?username=clara&site=lurden_7&type=4&rnd=0."));
     EXPECT_TRUE(clientIsLaunched());
@@ -186,7 +187,8 @@ TEST_F(CreationFlowTest, ItsOwnLoadingScreenShowsOnlyWhenTheFilesAreSlow) {
         const auto screen = RegisterLoading::instance(game());
         const auto luncher = game().make<RegisterLuncher>();
         int endings = 0;
-        luncher->lunch(config(), game().make<UserInfo>(), stage(), true, {rig.observer(), [&] { ++endings; }});
+        luncher->lunch(config(), game().make<UserInfo>(), stage(), true,
+                       {rig.observer(), [&] { ++endings; }});
         rig.advance(1'499);
         EXPECT_FALSE(screen->stage());
         rig.advance(1);

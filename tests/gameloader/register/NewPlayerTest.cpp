@@ -31,9 +31,11 @@ TEST_F(NewPlayerTest, CreatesACharacterAndEntersTheGame) {
     EXPECT_FALSE(shows("Clarión"));
     test::screenshot(rig, "creation-bars");
     EXPECT_EQ(account.character, "Clarión");
-    EXPECT_THAT(QString(transport.requests("visualizeregister").back().target()),
-                HasText("?client=false&userid=1003&username=clara&playfb=fb&nickname=Clari%C3%B3n&sex=1&camp=1"
-                        "&icon=3&site=quenfield&key=" + account.gameKey + "&ran=0."));
+    EXPECT_THAT(
+        QString(transport.requests("visualizeregister").back().target()),
+        HasText("?client=false&userid=1003&username=clara&playfb=fb&nickname=Clari%C3%B3n&sex=1&camp=1"
+                "&icon=3&site=quenfield&key=" +
+                account.gameKey + "&ran=0."));
     const auto save = transport.requests("updateplayernovice").at(0);
     EXPECT_THAT(save.fields().names(), testing::ElementsAre("op", "userid", "noviceprocess", "key", "rnd"));
     EXPECT_EQ(account.noviceProcess, 19000);
@@ -42,7 +44,8 @@ TEST_F(NewPlayerTest, CreatesACharacterAndEntersTheGame) {
     player.settle();
     EXPECT_EQ(transport.count("/2.png"), 1);
     for (const auto& object : game().objects()) {
-        EXPECT_FALSE(object->qualifiedClassName().contains("register", Qt::CaseInsensitive)) << object->qualifiedClassName();
+        EXPECT_FALSE(object->qualifiedClassName().contains("register", Qt::CaseInsensitive))
+            << object->qualifiedClassName();
     }
 }
 
