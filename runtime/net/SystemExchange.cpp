@@ -1,81 +1,125 @@
 #include "runtime/net/SystemExchange.h"
 
-#include <QNetworkReply>
+#include "runtime/net/SocketPool.h"
+
+#include <QSslSocket>
 
 namespace rt {
 
 namespace {
 
-/// Qt's own texts quote the address with its query, so they cannot be used.
-QString reasonFor(QNetworkReply::NetworkError error) {
+QString reasonFor(QAbstractSocket::SocketError error) {
     switch (error) {
-    case QNetworkReply::ConnectionRefusedError:
+    case QAbstractSocket::ConnectionRefusedError:
         return "connection refused";
-    case QNetworkReply::RemoteHostClosedError:
+    case QAbstractSocket::RemoteHostClosedError:
         return "connection closed";
-    case QNetworkReply::HostNotFoundError:
+    case QAbstractSocket::HostNotFoundError:
         return "host not found";
-    case QNetworkReply::TimeoutError:
+    case QAbstractSocket::SocketTimeoutError:
         return "timed out";
-    case QNetworkReply::SslHandshakeFailedError:
+    case QAbstractSocket::SslHandshakeFailedError:
         return "secure connection not trusted";
     default:
         return format("network failure {}", static_cast<int>(error));
     }
 }
 
-/// Qt counts an error status among its errors, although the answer has arrived whole.
-bool isFromStatus(QNetworkReply::NetworkError error) {
-    return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
-           error == QNetworkReply::ProtocolInvalidOperationError ||
-           error == QNetworkReply::ProxyAuthenticationRequiredError ||
-           error >= QNetworkReply::InternalServerError;
+QByteArray bytesOf(const WireRequest& request) {
+    const QUrl& url = request.url;
+    QString target =
+        url.toString(QUrl::FullyEncoded | QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    if (!target.startsWith(u'/'))
+        target.prepend(u'/');
+
+    HttpHeaders headers{{"Host", url.adjusted(QUrl::RemoveUserInfo).authority(QUrl::FullyEncoded)},
+                        {"User-Agent", "Quenfield"},
+                        {"Accept-Encoding", "identity"}};
+    headers.insert(headers.end(), request.headers.begin(), request.headers.end());
+    if (request.method == u"POST")
+        headers.push_back({"Content-Length", toText(request.body.size())});
+
+    QString head = format("{} {} HTTP/1.1\r\n", request.method, target);
+    for (const auto& [name, value] : headers)
+        head += format("{}: {}\r\n", name, value);
+    return head.toUtf8() + "\r\n" + request.body;
 }
 
 } // namespace
 
-SystemExchange::SystemExchange(Object& owner, QNetworkReply& reply, Transport::ExchangeHandlers handlers)
-    : reply_(reply), handlers_(std::move(handlers)), courier_(owner) {
-    QObject::connect(&reply, &QNetworkReply::metaDataChanged, &context_, [this] { passHead(); });
-    QObject::connect(&reply, &QNetworkReply::readyRead, &context_, [this] { passBody(); });
-    QObject::connect(&reply, &QNetworkReply::finished, &context_, [this] { passEnd(); });
-    if (reply.operation() == QNetworkAccessManager::PostOperation)
-        QObject::connect(&reply, &QNetworkReply::uploadProgress, &context_,
-                         [this] { courier_.post(0, handlers_.sent); });
+SystemExchange::SystemExchange(Object& owner, SocketPool& pool, WireRequest request,
+                               Transport::ExchangeHandlers handlers)
+    : pool_(pool), request_(std::move(request)), handlers_(std::move(handlers)), courier_(owner) {
+    sendOn(pool_.takeIdle(request_.url));
 }
 
 SystemExchange::~SystemExchange() {
-    if (!reply_.isFinished()) {
-        reply_.disconnect(&context_);
-        reply_.abort();
-    }
-    reply_.deleteLater();
+    letGoOfSocket();
 }
 
-void SystemExchange::passHead() {
-    const int status = hasHead_ ? 0 : reply_.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status == 0)
-        return;
-    hasHead_ = true;
-    HttpHeaders headers;
-    for (const auto& [name, value] : reply_.rawHeaderPairs())
-        headers.push_back({QString::fromLatin1(name), QString::fromUtf8(value)});
-    courier_.post(0, handlers_.head, status, headers);
+void SystemExchange::sendOn(QSslSocket* idleSocket) {
+    mayBeStale_ = idleSocket != nullptr;
+    socket_ = idleSocket ? idleSocket : pool_.create();
+    QObject::connect(socket_, &QSslSocket::readyRead, &context_, [this] { receive(); });
+    QObject::connect(socket_, &QSslSocket::errorOccurred, &context_,
+                     [this](QAbstractSocket::SocketError error) { onError(error); });
+    if (!request_.body.isEmpty())
+        QObject::connect(socket_, &QSslSocket::bytesWritten, &context_,
+                         [this] { courier_.post(0, handlers_.sent); });
+
+    if (!idleSocket)
+        pool_.open(*socket_, request_.url);
+    // Opening can fail at once. What is written before the connection stands waits for it.
+    if (socket_)
+        socket_->write(bytesOf(request_));
 }
 
-void SystemExchange::passBody() {
-    passHead();
-    if (hasHead_ && reply_.bytesAvailable() > 0)
-        courier_.post(0, handlers_.body, reply_.readAll());
-}
+void SystemExchange::receive() {
+    const QByteArray bytes = socket_->bytesAvailable() > 0 ? socket_->readAll() : QByteArray();
+    mayBeStale_ = mayBeStale_ && bytes.isEmpty();
+    const bool hadHead = parser_.head().has_value();
+    const QByteArray body = parser_.feed(bytes);
 
-void SystemExchange::passEnd() {
-    passBody();
-    const QNetworkReply::NetworkError error = reply_.error();
-    if (hasHead_ && (error == QNetworkReply::NoError || isFromStatus(error)))
+    if (!hadHead && parser_.head())
+        courier_.post(0, handlers_.head, parser_.head()->status, parser_.head()->headers);
+    if (!body.isEmpty())
+        courier_.post(0, handlers_.body, body);
+    if (parser_.isMalformed()) {
+        fail("malformed answer");
+    } else if (parser_.isComplete()) {
+        letGoOfSocket();
         courier_.post(0, handlers_.finished);
+    }
+}
+
+void SystemExchange::onError(QAbstractSocket::SocketError error) {
+    receive();
+    if (socket_ && error == QAbstractSocket::RemoteHostClosedError) {
+        parser_.endOfStream();
+        receive();
+    }
+    if (!socket_)
+        return;
+    if (!mayBeStale_)
+        return fail(reasonFor(error));
+    letGoOfSocket();
+    sendOn(nullptr);
+}
+
+void SystemExchange::fail(const QString& reason) {
+    letGoOfSocket();
+    courier_.post(0, handlers_.failed, NetworkFailure{reason});
+}
+
+void SystemExchange::letGoOfSocket() {
+    QSslSocket* socket = std::exchange(socket_, nullptr);
+    if (!socket)
+        return;
+    socket->disconnect(&context_);
+    if (parser_.allowsReuse() && socket->bytesToWrite() == 0)
+        pool_.keep(*socket, request_.url);
     else
-        courier_.post(0, handlers_.failed, NetworkFailure{reasonFor(error)});
+        SocketPool::discard(*socket);
 }
 
 } // namespace rt

@@ -115,9 +115,21 @@ TEST_F(SystemTransportTest, ABrokenAnswerIsAFailure) {
           QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nab\r\n"),
           QByteArray("no protocol at all\r\n\r\n"), QByteArray()}) {
         server.answers = {broken};
-        EXPECT_TRUE(net.fetch({server.address() + "?key=secret"}).endsWith("#2032")) << broken.toStdString();
+        EXPECT_THAT(net.fetch({server.address() + "?key=secret"}), test::HasText("#2032"))
+            << broken.toStdString();
         EXPECT_THAT(net.log.lastError(), testing::Not(test::HasText("secret")));
     }
+}
+
+TEST_F(SystemTransportTest, AConnectionThatTheServerHasDroppedIsReplaced) {
+    server.hangsUp = true;
+    server.answers = {answer(200, "the body")};
+    for (int request = 0; request < 3; ++request)
+        EXPECT_EQ(net.fetch({server.address()}), "200 complete");
+
+    server.answers = {"HTTP/1.1 200 OK\r\n\r\nuntil the end"};
+    EXPECT_EQ(net.fetch({server.address()}), "200 complete");
+    EXPECT_EQ(net.loader->data(), "until the end");
 }
 
 TEST_F(SystemTransportTest, ASilentPeerTimesOut) {
