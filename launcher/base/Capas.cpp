@@ -7,10 +7,6 @@
 
 namespace launcher {
 
-namespace {
-constexpr double OPACIDAD_INVISIBLE = 0.02;
-}
-
 void Capa::mostrar(Ref<rt::Sprite> sprite) {
     if (sprite != sprite_)
         quitar();

@@ -53,6 +53,9 @@ public:
     void apilar() const;
 };
 
+/// An object with this alpha, or less, is all but transparent.
+inline constexpr double OPACIDAD_INVISIBLE = 0.02;
+
 /// On the stage, and neither it nor any ancestor is hidden or all but transparent.
 bool visibleEnCadena(const rt::DisplayObject& objeto);
 

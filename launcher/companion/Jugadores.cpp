@@ -1,17 +1,25 @@
 #include "launcher/companion/Jugadores.h"
 
+#include "launcher/base/Opciones.h"
+#include "launcher/companion/Hud.h"
+#include "launcher/companion/JugadoresCiudad.h"
+#include "launcher/companion/JugadoresMundo.h"
+#include "launcher/shell/Vigilante.h"
+
 namespace launcher {
 
 void Jugadores::aplicarJugadores() {
-    // Not built yet.
+    protegido({"jugadores (Vellmoor): ", &jugErrores_}, [this] { ciudad_->aplicarJugadoresCiudad(); });
+    protegido({"jugadores (mapa del mundo): ", &jugErrores_}, [this] { mundo_->aplicarJugadoresMundo(); });
 }
 
-void Jugadores::cambiarJugadores(bool) {
-    // Not built yet.
-}
-
-void Jugadores::olvidarPartida() {
-    // Not built yet.
+void Jugadores::cambiarJugadores(bool ocultarlos) {
+    opciones().ocultarJugadores.guardar(ocultarlos);
+    paso(format("otros jugadores: {} (panel)", ocultarlos ? "OCULTOS" : "visibles"));
+    vigilante_->aplazarJugadores();
+    if (marcha().juegoArrancado)
+        aplicarJugadores();
+    hud_->avisoHud(ocultarlos ? "Jugadores ocultos (Vellmoor y mapa)" : "Jugadores visibles");
 }
 
 } // namespace launcher
