@@ -1,3 +1,4 @@
+#include "runtime/display/MovieClip.h"
 #include "tests/road/RoadTest.h"
 
 namespace test {
@@ -36,6 +37,21 @@ TEST_F(RoadTest, GoesFromTheFormThroughTheQueueIntoTheGame) {
     EXPECT_THAT(filesAfterTicket(transport).mid(0, 11),
                 ElementsAre("LoadingAir.swf", "config.xml", "loginselectlist", "login", "login", "login",
                             "resouececheck.sq", "mainloading.swf", "background.jpg", "2.png", "xml.png"));
+    expectNoSecrets();
+}
+
+TEST_F(RoadTest, TheGophersCanBeHitWhileTheClientLoads) {
+    transport.inject("/resource/2.png", Fault::Stall);
+    loadGame();
+    const auto gopher = [this] { return client.find<rt::MovieClip>("asset.loading::susliksAsset1"); };
+    ASSERT_TRUE(rig.advanceUntil([&] { return gopher() && gopher()->currentFrame() == 8; }));
+
+    const QPointF target = centreOf(gopher()->getChildByName("hitarea"));
+    finger.moveTo(target);
+    rig.advance(50);
+    finger.tap(target);
+
+    EXPECT_TRUE(shows("100"));
 }
 
 TEST_F(RoadTest, ALaterRunDownloadsOnlyWhatHasNoDigestOrHasChanged) {
