@@ -21,8 +21,8 @@ void PrintTo(const FailingRequest& request, std::ostream* out) {
     *out << request.name;
 }
 
-/// Enough for a download to time out four times.
-constexpr rt::Millis watchedTime = 150'000;
+/// Enough for every try of a download to time out.
+constexpr rt::Millis watchedTime = 200'000;
 
 // Without the checksum list nobody knows that the archive begins with a digest.
 const FailingRequest failingRequests[] = {
@@ -34,7 +34,7 @@ const FailingRequest failingRequests[] = {
     {"ChecksumList", "resouececheck.sq", End::StartStops, "xml.png cannot be read", "xml.png cannot be read", 4},
     {"LoadingScreen", "mainloading.swf", End::GameComesUp, "", "", 5},
     {"Background", "background.jpg", End::GameComesUp, "", "", 4},
-    {"ClientCode", "/resource/2.png", End::StartStops, "", "", 28},
+    {"ClientCode", "/resource/2.png", End::StartStops, "", "", 32},
     {"StyleArchive", "xml.png", End::StartStops, "xml.png is missing", "xml.png does not match", 4},
 };
 

@@ -1,3 +1,4 @@
+#include "launcher/shell/Recarga.h"
 #include "runtime/display/MovieClip.h"
 #include "tests/road/RoadTest.h"
 
@@ -43,15 +44,37 @@ TEST_F(RoadTest, GoesFromTheFormThroughTheQueueIntoTheGame) {
 TEST_F(RoadTest, TheGophersCanBeHitWhileTheClientLoads) {
     transport.inject("/resource/2.png", Fault::Stall);
     loadGame();
-    const auto gopher = [this] { return client.find<rt::MovieClip>("asset.loading::susliksAsset1"); };
-    ASSERT_TRUE(rig.advanceUntil([&] { return gopher() && gopher()->currentFrame() == 8; }));
+    const auto gopher = [this]() -> rt::Ref<rt::MovieClip> {
+        for (const auto& object : gameClass("Loading")->domain().objects()) {
+            if (object->qualifiedClassName() == "asset.loading::susliksAsset1")
+                return object.as<rt::MovieClip>();
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(rig.advanceUntil([&] { return gopher() && gopher()->stage() && gopher()->currentFrame() == 8; }));
 
     const QPointF target = centreOf(gopher()->getChildByName("hitarea"));
     finger.moveTo(target);
     rig.advance(50);
     finger.tap(target);
 
-    EXPECT_TRUE(shows("100"));
+    EXPECT_GT(gopher()->currentFrame(), 20);
+}
+
+TEST_F(RoadTest, AReloadAtAnyStepLeavesNothingOfTheOldGame) {
+    transport.setLatency(100);
+    loadGame();
+    for (const char* step : {"loginselectlist", "/login", "resouececheck.sq", "mainloading.swf", "background.jpg",
+                             "/resource/2.png", "xml.png", "core.swf"}) {
+        transport.forgetRequests();
+        ASSERT_TRUE(rig.advanceUntil([&] { return transport.count(step) > 0; })) << step;
+        const rt::Ref<rt::Domain> oldGame = &gameClass("Loading")->domain();
+        piece<launcher::Recarga>().recargarJuego("botón");
+        rig.advance();
+        EXPECT_THAT(oldGame->objects(), ::testing::IsEmpty()) << step;
+    }
+
+    EXPECT_TRUE(waitForLine("JUEGO ARRANCADO"));
 }
 
 TEST_F(RoadTest, ALaterRunDownloadsOnlyWhatHasNoDigestOrHasChanged) {

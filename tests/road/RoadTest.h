@@ -20,7 +20,7 @@ protected:
             secrets << account.loginKey << account.gameKey;
         for (const SentRequest& request : transport.requests()) {
             const QString p = request.field("p");
-            secrets << p.left(16) << QUrl::toPercentEncoding(p.left(16)) << request.field("token");
+            secrets << p.left(16) << QUrl::toPercentEncoding(p.left(16)) << request.header("X-Nox-Sesion");
         }
         secrets.removeAll("");
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -22,6 +23,8 @@ public:
         /// PEM files. Without them the port speaks plain HTTP.
         QString certificate;
         QString key;
+        /// How long each of the game's files is held back, as a slower network would.
+        std::chrono::milliseconds resourceDelay{0};
     };
     using Answer = std::function<Response(const Request&)>;
 
@@ -35,6 +38,7 @@ public:
 private:
     std::shared_ptr<httplib::Server> server_;
     QString address_;
+    std::chrono::milliseconds resourceDelay_;
 };
 
 } // namespace standin

@@ -14,7 +14,7 @@ namespace standin {
 namespace {
 
 int serve(const QCommandLineParser& options) {
-    HttpListener web({options.value("port").toUShort(), options.value("certificate"), options.value("key")});
+    HttpListener web({options.value("port").toUShort(), options.value("certificate"), options.value("key"), std::chrono::milliseconds(options.value("delay").toInt())});
     TcpListener policy;
     TcpListener game;
     Server server({web.address(), policy.port(), game.port()}, options.value("resources"));
@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
         {"certificate", "Speak HTTPS with this certificate, which must name 127.0.0.1.", "PEM file"},
         {"key", "The certificate's private key.", "PEM file"},
         {"resources", "The game's files.", "folder", standin::Server::builtResourceFolder()},
+        {"delay", "Hold each of the game's files back, so that the loading screens can be seen.", "ms", "0"},
     });
     options.process(application);
     try {
