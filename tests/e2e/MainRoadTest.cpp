@@ -6,12 +6,12 @@
 namespace test {
 namespace {
 
-TEST(MainRoadTest, SignsInByRealInputAndReachesTheGame) {
+TEST(MainRoadTest, SignsInByRealInputAndComesBackToTheGame) {
     RealApp app;
     ASSERT_NO_FATAL_FAILURE(app.start());
     const QImage startScreen = app.screenshot("e2e-start");
 
-    app.signIn();
+    ASSERT_NO_FATAL_FAILURE(app.signIn());
     ASSERT_TRUE(app.waitForLine("JUEGO ARRANCADO"));
     EXPECT_TRUE(app.waitUntil([&] { return app.server.status()["gameLogins"].toInt() == 1; }));
 
@@ -19,6 +19,13 @@ TEST(MainRoadTest, SignsInByRealInputAndReachesTheGame) {
     EXPECT_TRUE(app.server.status()["requests"].toArray().contains("POST /request/login"));
     app.quit();
     EXPECT_THAT(app.journal(standin::demo::PASSWORD), ::testing::IsEmpty());
+
+    ASSERT_NO_FATAL_FAILURE(app.start());
+    app.play();
+    ASSERT_TRUE(app.waitForLine("JUEGO ARRANCADO"));
+    const QVariantList requests = app.server.status()["requests"].toArray().toVariantList();
+    EXPECT_EQ(requests.count("POST /api/app/entrar"), 1);
+    EXPECT_EQ(requests.count("GET /client/LoadingAir.swf"), 1);
 }
 
 } // namespace

@@ -22,11 +22,11 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr QPoint USER_FIELD(600, 227);
-constexpr QPoint PASSWORD_FIELD(600, 305);
 constexpr QPoint PLAY_BUTTON(600, 351);
 constexpr int POLL_MILLISECONDS = 50;
-/// Longer than the text bar needs to open, and to take another Enter.
-constexpr auto TYPING_PAUSE = 700ms;
+constexpr const char* BAR_OPENED = "escribir: barra abierta";
+/// The text bar ignores an Enter that follows another too closely.
+constexpr auto BETWEEN_ENTERS = 500ms;
 
 } // namespace
 
@@ -96,16 +96,20 @@ bool RealApp::isRunning() {
 }
 
 void RealApp::signIn(const QString& user, const QString& password) {
-    fillIn(USER_FIELD, user);
-    fillIn(PASSWORD_FIELD, password);
+    const auto opened = static_cast<int>(journal(BAR_OPENED).size());
+    display.click(USER_FIELD);
+    ASSERT_TRUE(waitForLine(BAR_OPENED, opened + 1)) << "The text bar does not open.";
+    submit(user);
+    // Enter moves the text bar on to the password.
+    ASSERT_TRUE(waitForLine(BAR_OPENED, opened + 2)) << "The text bar does not move on.";
+    submit(password);
 }
 
-void RealApp::fillIn(QPoint field, const QString& text) {
-    display.click(field);
-    QThread::msleep(TYPING_PAUSE.count());
+void RealApp::submit(const QString& text) {
+    display.press("ctrl+a");
     display.type(text);
+    QThread::msleep(BETWEEN_ENTERS.count());
     display.press("Return");
-    QThread::msleep(TYPING_PAUSE.count());
 }
 
 void RealApp::play() {

@@ -42,6 +42,8 @@ public:
     /// Fills in the form and sends it.
     void signIn(const QString& user = standin::demo::ACTIVE,
                 const QString& password = standin::demo::PASSWORD);
+    /// Replaces what the open text bar holds, and presses Enter.
+    void submit(const QString& text);
     /// On the start screen of a remembered session.
     void play();
 
@@ -56,7 +58,6 @@ public:
     QImage screenshot(const QString& name = {}) const;
 
 private:
-    void fillIn(QPoint field, const QString& text);
     void checkJournal() const;
 
     QTemporaryDir folder_;

@@ -51,7 +51,8 @@ TEST_F(RoadTest, TheGophersCanBeHitWhileTheClientLoads) {
         }
         return nullptr;
     };
-    ASSERT_TRUE(rig.advanceUntil([&] { return gopher() && gopher()->stage() && gopher()->currentFrame() == 8; }));
+    ASSERT_TRUE(
+        rig.advanceUntil([&] { return gopher() && gopher()->stage() && gopher()->currentFrame() == 8; }));
 
     const QPointF target = centreOf(gopher()->getChildByName("hitarea"));
     finger.moveTo(target);
@@ -64,8 +65,8 @@ TEST_F(RoadTest, TheGophersCanBeHitWhileTheClientLoads) {
 TEST_F(RoadTest, AReloadAtAnyStepLeavesNothingOfTheOldGame) {
     transport.setLatency(100);
     loadGame();
-    for (const char* step : {"loginselectlist", "/login", "resouececheck.sq", "mainloading.swf", "background.jpg",
-                             "/resource/2.png", "xml.png", "core.swf"}) {
+    for (const char* step : {"loginselectlist", "/login", "resouececheck.sq", "mainloading.swf",
+                             "background.jpg", "/resource/2.png", "xml.png", "core.swf"}) {
         transport.forgetRequests();
         ASSERT_TRUE(rig.advanceUntil([&] { return transport.count(step) > 0; })) << step;
         const rt::Ref<rt::Domain> oldGame = &gameClass("Loading")->domain();

@@ -43,7 +43,8 @@ void relay(const HttpListener::Answer& answer, const httplib::Request& from, con
 
 } // namespace
 
-HttpListener::HttpListener(const Options& options) : server_(makeServer(options)), resourceDelay_(options.resourceDelay) {
+HttpListener::HttpListener(const Options& options)
+    : server_(makeServer(options)), resourceDelay_(options.resourceDelay) {
     server_->new_task_queue = [] { return new httplib::ThreadPool(THREADS); };
     server_->set_keep_alive_max_count(REQUESTS_PER_CONNECTION);
     server_->set_keep_alive_timeout(KEEP_ALIVE_SECONDS);
@@ -61,11 +62,12 @@ HttpListener::HttpListener(const Options& options) : server_(makeServer(options)
 }
 
 void HttpListener::serve(Answer answer) {
-    server_->Get(".*", [answer, delay = resourceDelay_](const httplib::Request& request, httplib::Response& response) {
-        if (request.path.starts_with(paths::RESOURCES))
-            std::this_thread::sleep_for(delay);
-        relay(answer, request, {}, response);
-    });
+    server_->Get(
+        ".*", [answer, delay = resourceDelay_](const httplib::Request& request, httplib::Response& response) {
+            if (request.path.starts_with(paths::RESOURCES))
+                std::this_thread::sleep_for(delay);
+            relay(answer, request, {}, response);
+        });
     // The body is read here because the library refuses a form as long as a diagnostic report.
     server_->Post(".*", [answer](const httplib::Request& request, httplib::Response& response,
                                  const httplib::ContentReader& read) {

@@ -14,7 +14,8 @@ namespace standin {
 namespace {
 
 int serve(const QCommandLineParser& options) {
-    HttpListener web({options.value("port").toUShort(), options.value("certificate"), options.value("key"), std::chrono::milliseconds(options.value("delay").toInt())});
+    HttpListener web({options.value("port").toUShort(), options.value("certificate"), options.value("key"),
+                      std::chrono::milliseconds(options.value("delay").toInt())});
     TcpListener policy;
     TcpListener game;
     Server server({web.address(), policy.port(), game.port()}, options.value("resources"));
