@@ -112,9 +112,10 @@ void CanalRespaldo::enviar843(const QString& motivo, const QString& texto) {
 void CanalRespaldo::alTerminar(bool aceptado, const QString& resultado) {
     paso(resultado, !aceptado);
     panelDiag_->avisoDiag(
-        aceptado ? "Enviado por el canal de respaldo (puerto 843)."
-                 : format("No se pudo enviar ({}). Pulsa «Copiar» y pégalo en un mensaje para el administrador.",
-                          resultado),
+        aceptado
+            ? "Enviado por el canal de respaldo (puerto 843)."
+            : format("No se pudo enviar ({}). Pulsa «Copiar» y pégalo en un mensaje para el administrador.",
+                     resultado),
         !aceptado);
 }
 

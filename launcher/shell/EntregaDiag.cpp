@@ -50,9 +50,10 @@ void EntregaDiag::alGuardar(const QString& texto, const QString& nombre, const r
 
 void EntregaDiag::guardarPrivado(const QString& texto, const QString& nombre, const QString& porque) {
     if (archivos_->escribirLinea(nombre, texto, Escritura::Nuevo)) {
-        panelDiag_->avisoDiag(format("No se pudo elegir dónde guardarlo ({}). Está en {}. Mejor usa «Copiar».",
-                                     porque, archivos_->archivoPrivado(nombre)),
-                              true);
+        panelDiag_->avisoDiag(
+            format("No se pudo elegir dónde guardarlo ({}). Está en {}. Mejor usa «Copiar».", porque,
+                   archivos_->archivoPrivado(nombre)),
+            true);
     } else {
         panelDiag_->avisoDiag(format("No se pudo guardar ({}). Usa «Copiar».", porque), true);
     }

@@ -72,7 +72,8 @@ void EnvioDiag::alResponder(const QString& motivo, const QString& texto, const R
         paso(format("diagnóstico enviado por HTTPS ({})", archivo));
         if (motivo == SESION_ANTERIOR)
             vezAnterior_->marcarEnviado();
-        panelDiag_->avisoDiag(format("Enviado. El administrador lo verá en /admin → Reportes ({}).", archivo));
+        panelDiag_->avisoDiag(
+            format("Enviado. El administrador lo verá en /admin → Reportes ({}).", archivo));
         return;
     }
 
@@ -81,7 +82,8 @@ void EnvioDiag::alResponder(const QString& motivo, const QString& texto, const R
                 error.isEmpty() ? "" : ": " + error),
          respuesta.estado == 0 || respuesta.estado >= ERROR_DEL_SERVIDOR);
     if (respuesta.estado == DEMASIADOS_ENVIOS)
-        panelDiag_->avisoDiag(error.isEmpty() ? "Demasiados envíos seguidos. Espera unos minutos." : error, true);
+        panelDiag_->avisoDiag(error.isEmpty() ? "Demasiados envíos seguidos. Espera unos minutos." : error,
+                              true);
     else
         canalRespaldo_->enviar843(motivo, texto);
 }

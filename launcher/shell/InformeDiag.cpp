@@ -65,16 +65,17 @@ QString InformeDiag::conRemite(const QString& aviso, const QString& diario) cons
 QString InformeDiag::lineaApp() const {
     const Configuracion& app = configuracion();
     return format("Quenfield app {} ({}) · {} · {}", app.version(), app.nombreVariante(),
-                  app.varianteGpu() ? "VARIANTE GPU (renderMode gpu, prueba)" : "renderMode " + app.renderModo(),
+                  app.varianteGpu() ? "VARIANTE GPU (renderMode gpu, prueba)"
+                                    : "renderMode " + app.renderModo(),
                   wallTime().toString("yyyy-MM-dd HH:mm:ss"));
 }
 
 QString InformeDiag::lineaEstado() const {
     return format("Estado: {} · errores {} · cuadros {} · cambios de escala {} · ventana: mediciones {}, "
                   "cambios {}, recolocado {}, red de seguridad {}",
-                  estado(), registro().errores(), monitorCuadros_->cuadrosVistos(), vigilante_->cambiosEscala(),
-                  ventana_->mediciones(), ventana_->cambiosVentana(), tamanoJuego_->remaquetados(),
-                  redSeguridad_->desbordes());
+                  estado(), registro().errores(), monitorCuadros_->cuadrosVistos(),
+                  vigilante_->cambiosEscala(), ventana_->mediciones(), ventana_->cambiosVentana(),
+                  tamanoJuego_->remaquetados(), redSeguridad_->desbordes());
 }
 
 QString InformeDiag::lineaStage() const {

@@ -71,9 +71,10 @@ Ref<rt::Sprite> PanelDiag::dibujar() {
     capa->graphics().beginFill(TELON.color, TELON.opacidad).drawRect(-W, -H, 3 * W, 3 * H).endFill();
 
     capa->addChild(controles().texto(TITULO, {26, ORO, NEGRITA}, "Diagnóstico de la app"));
-    capa->addChild(controles().texto(PISTA, {15, SUAVE},
-                                     "Si el juego se queda en negro: pulsa «Enviar» (llega al administrador). "
-                                     "Si no se puede enviar, «Copiar» y pégalo en un mensaje."));
+    capa->addChild(
+        controles().texto(PISTA, {15, SUAVE},
+                          "Si el juego se queda en negro: pulsa «Enviar» (llega al administrador). "
+                          "Si no se puede enviar, «Copiar» y pégalo en un mensaje."));
     textoDiag_ = nuevaCaja();
     capa->addChild(textoDiag_);
     ponerBotones(*capa);

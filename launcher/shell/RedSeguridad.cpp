@@ -109,7 +109,8 @@ QStringList RedSeguridad::malColocadas(const Barras& barras) const {
         problemas << format("minimapa en x={} (debería {})", rt::roundToInt(mapa->x()), xMinimapa);
     for (const auto& [nombre, barra] : barras.asKeyValueRange()) {
         if (barra->x() > ancho + HOLGURA || barra->y() > alto + HOLGURA)
-            problemas << format("{} fuera ({},{})", nombre, rt::roundToInt(barra->x()), rt::roundToInt(barra->y()));
+            problemas << format("{} fuera ({},{})", nombre, rt::roundToInt(barra->x()),
+                                rt::roundToInt(barra->y()));
     }
     return problemas;
 }
@@ -118,7 +119,8 @@ void RedSeguridad::alDesbordar(const QString& problemas) {
     std::erase_if(correccionesRed_, [this](Millis momento) { return now() - momento > PLAZO_CORRECCIONES; });
     if (correccionesRed_.size() >= MAX_CORRECCIONES) {
         paso(desbordes_,
-             format("red de seguridad: {} (ya se corrigió 3 veces en 2 min: solo se apunta)", problemas), true);
+             format("red de seguridad: {} (ya se corrigió 3 veces en 2 min: solo se apunta)", problemas),
+             true);
         return;
     }
 
