@@ -4,9 +4,10 @@
 #include "launcher/base/Sesion.h"
 #include "launcher/shell/PantallaInicio.h"
 #include "runtime/core/List.h"
-#include "runtime/input/MouseEvent.h"
 #include "runtime/input/NativeTextField.h"
 #include "tests/launcher/companion/TouchScene.h"
+
+#include <QRegularExpression>
 
 namespace test {
 namespace {
@@ -21,6 +22,7 @@ protected:
     TestTextInput& softKeyboard() { return rig.device().textInput(); }
     QString textOf(const QString& name) { return client.find<rt::TextField>(name)->text(); }
     rt::Ref<rt::TextField> chatLines() { return layers().capaTeclado->getChildAt(3).as<rt::TextField>(); }
+    QStringList shownLines() { return chatLines()->text().split(QRegularExpression("[\r\n]")); }
     rt::Value chatModel() { return client.instance("chat.ChatManager").get("model"); }
 
     void say(int channel, const QString& sender, const QString& markup) {
@@ -67,7 +69,8 @@ TEST_P(TextBarModeTest, SendsAChatMessageAndKeepsTypedKeysFromTheGame) {
     play();
     open("startQuickTime");
     tapAndWait("chatInput");
-    EXPECT_TRUE(shows("Chat (Mundo) — «Enviar» o «Ir» del teclado lo manda y cierra el teclado; «✕» o Atrás"));
+    EXPECT_TRUE(
+        shows("Chat (Mundo) — «Enviar» o «Ir» del teclado lo manda y cierra el teclado; «✕» o Atrás"));
     keyboard.type("Mañana, ¿sí?");
     EXPECT_EQ(textOf("chatInput"), "Mañana, ¿sí?");
     EXPECT_THAT(client.takeTrace(), IsEmpty());
@@ -109,7 +112,9 @@ TEST_P(TextBarModeTest, KeepsAFieldsLimitsAndItsTextHoweverItIsLeft) {
     play();
     open("openBag");
     const std::function<void()> waysOut[] = {[&] { tap("Aceptar"); }, [&] { tap("✕"); },
-                                             [&] { finger.tap({30, 400}); },
+                                             [&] {
+                                                 finger.tap({30, 400});
+                                             },
                                              [&] { keyboard.press(rt::keys::BACK); }};
     for (const auto& leave : waysOut) {
         tapAndWait("amount");
@@ -232,8 +237,7 @@ TEST_F(TextBarTest, ShowsAsManyOfTheLastChatLinesAsFitAboveTheKeyboard) {
     softKeyboard().coveredArea = {0, 324, 2400, 756};
     say(1, "Clara", "el último");
     rig.advance(PAUSE);
-    EXPECT_THAT(chatLines()->text().split('\n'),
-                ElementsAre("[Mundo] Bruno: mensaje número 6", "[Mundo] Clara: el último"));
+    EXPECT_THAT(shownLines(), ElementsAre("[Mundo] Bruno: mensaje número 6", "[Mundo] Clara: el último"));
 
     chatModel().get("allChats").as<rt::List>()->items().clear();
     rig.advance(PAUSE);
@@ -251,7 +255,7 @@ TEST_F(TextBarTest, NeverLetsAMessageOrASenderActAsMarkup) {
     tapAndWait("chatInput");
 
     const auto lines = chatLines();
-    EXPECT_THAT(lines->text().split('\n').mid(1),
+    EXPECT_THAT(shownLines().mid(1),
                 ElementsAre("[Gremio] <font size='90'>Eva</font>: hola <font size='90'>x<br> &lt; \"",
                             QString(160, 'a')));
     EXPECT_EQ(lines->getTextFormat().size, 16);

@@ -16,7 +16,9 @@ protected:
         bag = open("openBag");
     }
 
-    double scrolled() { return client.find("bagList")->get("viewPort").get("viewPosition").get("y").toNumber(); }
+    double scrolled() {
+        return client.find("bagList")->get("viewPort").get("viewPosition").get("y").toNumber();
+    }
 
     /// A drag that comes to rest before the finger lifts.
     void dragAndRest(QPointF from, QPointF way) {
@@ -87,9 +89,11 @@ TEST_F(TouchAssistTest, AnAssistedPressIsAllThatTheGameSeesAndClicksNothingOnceI
     using rt::MouseEvent;
     playWithBag();
     QStringList seen;
-    for (const char* type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_MOVE, MouseEvent::MOUSE_UP, MouseEvent::CLICK})
+    for (const char* type :
+         {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_MOVE, MouseEvent::MOUSE_UP, MouseEvent::CLICK})
         bag->addEventListener(type, {rig.observer(), [&](rt::Event& event) {
-                                         seen << event.type() + ' ' + event.targetAs<rt::DisplayObject>()->name();
+                                         seen << event.type() + ' ' +
+                                                     event.targetAs<rt::DisplayObject>()->name();
                                      }});
     finger.drag(leftOf("close", 6), leftOf("close", 60));
     rig.advance(PAUSE);
@@ -155,7 +159,8 @@ TEST_F(TouchAssistTest, ThreeQuickTapsMakeOneDoubleClick) {
             finger.tap(centreOf(client.find("chest")) + QPointF(step * apart, 0));
             rig.advance(150);
         }
-        EXPECT_THAT(client.takeTrace(), ElementsAre("click chest", "doubleClick chest", "click chest")) << apart;
+        EXPECT_THAT(client.takeTrace(), ElementsAre("click chest", "doubleClick chest", "click chest"))
+            << apart;
         rig.advance(PAUSE);
     }
     EXPECT_THAT(summary(), HasText("dobles 1,"));
