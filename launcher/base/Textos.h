@@ -26,6 +26,10 @@ QString html(QString texto);
 /// "http://" or "https://", and then something that can be a host.
 bool esDireccionWeb(const QString& texto);
 QString sinConsulta(const QString& direccion);
+/// As the game's download queue knows an address: without its query, and in lower case.
+inline QString formaNormal(const QString& direccion) {
+    return sinConsulta(direccion).toLower();
+}
 
 /// A member of a JSON answer, whatever type it came with. An absent or null one reads as "", 0 and false; a
 /// text that is no number reads as not-a-number.

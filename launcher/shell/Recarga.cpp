@@ -8,6 +8,7 @@
 #include "launcher/companion/Minijuegos.h"
 #include "launcher/companion/PanelOpciones.h"
 #include "launcher/companion/Zoom.h"
+#include "launcher/shell/AvisoCaida.h"
 #include "launcher/shell/Avisos.h"
 #include "launcher/shell/CargaJuego.h"
 #include "launcher/shell/Conexion.h"
@@ -40,7 +41,7 @@ void Recarga::recargarJuego(const QString& motivo) {
         paso(format("recarga automática: ya van {} en esta apertura ({} en 10 min): se espera a que el "
                     "jugador pulse «Recargar»",
                     recargas_, recargasHoras_.size()));
-        conexion_->mostrarCaida();
+        avisoCaida_->mostrarCaida();
     } else if (!reinicioEnMarcha(motivo, porBoton)) {
         recargarEnSitio(motivo);
     }
@@ -65,9 +66,10 @@ void Recarga::recargarEnSitio(const QString& motivo) {
     partida_->parar();
     cargaJuego_->descartarJuego("recarga: " + motivo);
     const int capasQuitadas = vaciarStage();
+    callado([this] { stage().setFocus(nullptr); });
     reparto().olvidarPartida();
     if (opciones().gestos())
-        zoom_->activarGestos(false);
+        callado([this] { zoom_->activarGestos(false); });
     liberarMemoria();
     paso(format(
         "recarga: juego anterior fuera ({} capas suyas quitadas del stage) · {} · se pide un ticket nuevo",
@@ -98,7 +100,6 @@ int Recarga::vaciarStage() {
             ++quitadas;
         });
     }
-    stage().setFocus(nullptr);
     return quitadas;
 }
 

@@ -6,6 +6,7 @@
 
 namespace launcher {
 
+class AvisoCaida;
 class Avisos;
 class BarraTexto;
 class CargaJuego;
@@ -34,6 +35,7 @@ private:
     int vaciarStage();
     void liberarMemoria();
 
+    Usa<AvisoCaida> avisoCaida_{this};
     Usa<Avisos> avisos_{this};
     Usa<BarraTexto> barraTexto_{this};
     Usa<CargaJuego> cargaJuego_{this};

@@ -2,7 +2,17 @@
 
 #include "launcher/base/Funcion.h"
 
+namespace rt {
+class NativeExtension;
+}
+
 namespace launcher {
+
+class Archivos;
+class Avisos;
+class BarraTexto;
+class CacheRecursos;
+class VigiaMemoria;
 
 /// Restarts the whole app through the restart extension, and recognises the return.
 class ReinicioApp final : public Funcion {
@@ -10,9 +20,15 @@ public:
     /// The self-test word with which a restart only writes its marker and exits.
     static constexpr const char* PRUEBA_SIN_EXTENSION = "sinextension";
 
+    /// Reads and deletes the marker that the run before may have left.
     void leerReinicio();
-    /// True when a restart is under way.
+
+    bool puedeReiniciar();
+    /// True when a restart is under way. One that works never returns.
     bool reiniciarApp(const QString& motivo);
+    /// Exits instead. If the player opens the app again soon, it enters the game as after a restart.
+    void cerrarParaVolver(const QString& motivo);
+    bool reiniciando() const { return reiniciando_; }
 
     /// Why the app restarted, when that was a moment ago; else empty.
     const QString& vueltaReinicio() const { return vueltaReinicio_; }
@@ -20,6 +36,21 @@ public:
     double ultimoReinicio() const { return ultimoReinicio_; }
 
 private:
+    rt::NativeExtension* extension();
+    void prepararReinicio(const QString& motivo);
+    void dejarMarca(const QString& motivo, const QString& detalle);
+    QString llamarExtension();
+    void deshacerReinicio(const QString& fallo);
+
+    Usa<Archivos> archivos_{this};
+    Usa<Avisos> avisos_{this};
+    Usa<BarraTexto> barraTexto_{this};
+    Usa<CacheRecursos> cacheRecursos_{this};
+    Usa<VigiaMemoria> vigiaMemoria_{this};
+
+    rt::NativeExtension* extReinicio_ = nullptr;
+    bool extReinicioMirada_ = false;
+    bool reiniciando_ = false;
     QString vueltaReinicio_;
     double ultimoReinicio_ = 0;
 };
