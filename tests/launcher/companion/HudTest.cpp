@@ -1,3 +1,4 @@
+#include "launcher/companion/Ping.h"
 #include "launcher/companion/ResumenOpciones.h"
 #include "runtime/input/MouseEvent.h"
 #include "runtime/text/TextField.h"
@@ -75,6 +76,20 @@ TEST_F(Driftdeck, TheFrameRateIsColouredByItsUnroundedValue) {
         const auto field = textOnScreen(text);
         ASSERT_TRUE(field) << bar().textoVisible();
         EXPECT_EQ(field->getTextFormat(field->length() - 1).color, color) << text;
+    }
+}
+
+TEST_F(Driftdeck, ThePingIsColouredByItsValue) {
+    enterGame();
+    auto& ping = piece<launcher::Ping>();
+    const std::pair<int, unsigned> cases[] = {
+        {119, 0x7EE787}, {120, 0xF0C060}, {249, 0xF0C060}, {250, 0xFF7B72}};
+    for (const auto& [millis, color] : cases) {
+        while (ping.pingActual() != millis)
+            ping.apuntarMuestra(millis);
+        const auto field = textOnScreen(rt::format("{} ms  ·  ", millis));
+        ASSERT_TRUE(field) << bar().textoVisible();
+        EXPECT_EQ(field->getTextFormat(0).color, color) << millis;
     }
 }
 

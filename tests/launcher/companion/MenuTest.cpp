@@ -1,4 +1,5 @@
 #include "runtime/input/Gestures.h"
+#include "runtime/text/TextField.h"
 #include "tests/launcher/companion/OptionsFixture.h"
 
 namespace test {
@@ -7,6 +8,46 @@ namespace {
 using Menu = OptionsFixture;
 using rt::keys::BACK;
 using rt::keys::MENU;
+
+TEST_F(Menu, EachPressOfBackClosesOneThingAndTheGameHearsOnlyOtherKeys) {
+    enterStandinGame();
+    client.run("openBag");
+    const auto hasBag = [&] { return static_cast<bool>(client.find("bagList")); };
+
+    tapBar();
+    tap("Escribir en el chat");
+    rig.advance(500);
+    keyboard.type("mañana");
+    press(BACK);
+    EXPECT_FALSE(layers().capaTeclado);
+    EXPECT_EQ(client.find<rt::TextField>("chatInput")->text(), "mañana");
+    std::vector<int> heard;
+    stage().addEventListener(
+        rt::KeyboardEvent::KEY_DOWN,
+        {rig.observer(), [&](rt::KeyboardEvent& key) { heard.push_back(key.keyCode()); }}, {.capture = true});
+
+    tapBar();
+    press(BACK);
+    EXPECT_FALSE(layers().capaOpc || layers().menu);
+
+    press(MENU);
+    tap("Diagnóstico");
+    EXPECT_TRUE(layers().capaDiag && !layers().menu);
+    press(BACK);
+    EXPECT_FALSE(layers().capaDiag || layers().menu);
+
+    press(MENU);
+    press(BACK);
+    EXPECT_FALSE(layers().menu);
+    EXPECT_TRUE(hasBag());
+    press('Q');
+    EXPECT_THAT(heard, testing::ElementsAre('Q'));
+
+    press(BACK);
+    EXPECT_FALSE(hasBag() || layers().menu);
+    press(BACK);
+    EXPECT_TRUE(shows("Seguir jugando"));
+}
 
 TEST_F(Menu, OnTheStartScreenItOnlyOffersToLeave) {
     window = {2400, 1080};

@@ -1,6 +1,6 @@
 #include "launcher/companion/CalidadGrafica.h"
-#include "launcher/companion/MusicaAuto.h"
 #include "runtime/render/Canvas.h"
+#include "runtime/storage/LocalObjects.h"
 #include "tests/launcher/companion/OptionsFixture.h"
 
 namespace test {
@@ -109,6 +109,49 @@ TEST_F(Quality, ARectangleThatThePlatformRefusesIsJournalledAndTheGameGoesOn) {
     enterGame();
     EXPECT_EQ(takeErrors("no está disponible en este móvil"), 1);
     EXPECT_EQ(sourceRect(), QRectF());
+}
+
+class Music : public Quality {
+protected:
+    Music() { window = {2400, 1080}; }
+
+    rt::Value settings() { return client.instance("dravik.manager.SharedManager"); }
+    QString account() { return rt::toText(server.accounts().named(standin::demo::ACTIVE)->id); }
+};
+
+TEST_F(Music, GoesOffOnceWithAutomaticLowQualityAndMayThenBeTurnedOnForGood) {
+    enterStandinGame();
+    rig.advance(1000);
+    EXPECT_FALSE(settings().get("allowMusic").toBool());
+    EXPECT_FALSE(client.classNamed("dravik.manager.BaseManager").get("isMusicOn").toBool());
+    EXPECT_THAT(bar().textoVisible(), HasText("Música apagada"));
+    EXPECT_EQ(stored("musica_auto_" + account()), "apagada");
+
+    client.run("openSettings");
+    finger.tap(client.find("music"));
+    rig.advance(2000);
+    EXPECT_EQ(count("música de fondo APAGADA"), 1);
+    runAgain();
+    rig.advance(2000);
+    EXPECT_TRUE(settings().get("allowMusic").toBool());
+    EXPECT_FALSE(logged("música de fondo APAGADA"));
+}
+
+TEST_F(Music, AnyChoiceThatTheGameHasStoredIsRespected) {
+    const auto gameData = rig.service<rt::LocalObjects>().open("orvik/files", launcher::Ajustes::RUTA_PROPIA);
+    gameData->data()->insert("allowMusic" + account(), false);
+    enterStandinGame();
+    rig.advance(1000);
+    EXPECT_TRUE(settings().get("allowMusic").toBool());
+    EXPECT_EQ(stored("musica_auto_" + account()), "respetada");
+}
+
+TEST_F(Music, StaysOnWhenThePlayerChoseLowQuality) {
+    storeSetting("calidad", "baja");
+    enterStandinGame();
+    rig.advance(1000);
+    EXPECT_TRUE(settings().get("allowMusic").toBool());
+    EXPECT_EQ(stored("musica_auto_" + account()), "");
 }
 
 } // namespace
