@@ -161,6 +161,10 @@ void LoaderManagerII::onFetchProgress(LoaderEventII& event) {
 }
 
 void LoaderManagerII::onFetchComplete(LoaderEventII& event) {
+    // An idle fetcher must not keep its last caller alive. An error function may have given it new work.
+    if (const auto fetcher = event.targetAs<BaseLoaderII>(); !fetcher->isLoading())
+        fetcher->info = nullptr;
+
     const QString url = event.info()->url;
     const QByteArray bytes = event.data.toBytes();
     if (!event.data.isNull() && !notExist->value(url).toBool()) {
@@ -242,9 +246,7 @@ void LoaderManagerII::finish(LoaderInfo& info, const rt::Value& content) {
     domain().guard([&] { info.callBack(info, content); });
     if (isModule && completingModules_.remove(url))
         modules_.insert(url);
-    // An idle fetcher keeps its last record, which must not keep the caller alive.
-    info.dropCompletions();
-    info.progress = nullptr;
+    info.callBack = nullptr;
     info.args = {};
 }
 

@@ -5,6 +5,8 @@
 #include "runtime/display/Stage.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace framework {
 
@@ -15,35 +17,26 @@ constexpr QSizeF designSize{1000, 600};
 /// Just ahead of a host that overwrites the size.
 constexpr int resizePriority = 100;
 
-/// A listener does not own its receiver, so the functions that listen by name are kept here.
+/// The functions that listen by name, each with the listener that stands for it.
 class ListeningFunctions final : public rt::Object {
 public:
     void add(const QString& type, rt::Function& function, bool useCapture, int priority) {
-        if (std::ranges::find(entries_, &function, &Entry::pointer) == entries_.end()) {
-            const auto call = [&function](rt::Event& event) { function.invoke({&event}); };
-            entries_.push_back({&function, {this, call}});
-        }
-        singleton<StageReferance>().addEventListener(
-            type, std::ranges::find(entries_, &function, &Entry::pointer)->listener, {useCapture, priority});
+        const auto call = [kept = rt::Ref(&function)](rt::Event& event) { kept->invoke({&event}); };
+        const auto entry = listeners_.try_emplace({type, &function, useCapture}, this, call).first;
+        singleton<StageReferance>().addEventListener(type, entry->second, {useCapture, priority});
     }
 
     void remove(const QString& type, rt::Function& function, bool useCapture) {
-        if (const auto entry = std::ranges::find(entries_, &function, &Entry::pointer);
-            entry != entries_.end())
-            singleton<StageReferance>().removeEventListener(type, entry->listener, {useCapture});
+        if (const auto entry = listeners_.extract({type, &function, useCapture}))
+            singleton<StageReferance>().removeEventListener(type, entry.mapped(), {useCapture});
     }
 
 private:
-    struct Entry {
-        rt::Ref<rt::Function> function;
-        rt::Listener listener;
+    using Registration = std::tuple<QString, const rt::Function*, bool>;
 
-        rt::Function* pointer() const { return function.get(); }
-    };
+    void sever() override { listeners_.clear(); }
 
-    void sever() override { entries_.clear(); }
-
-    std::vector<Entry> entries_;
+    std::map<Registration, rt::Listener> listeners_;
 };
 
 const auto registration =

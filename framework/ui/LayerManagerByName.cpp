@@ -9,7 +9,7 @@ namespace {
 
 using Display = LayerManager::Display;
 
-// Callers by name give a placement as a row of arguments, some of which have never had an effect.
+// Callers by name give a placement as a row of arguments, some of which have no effect.
 
 void addToLayer(LayerManager& manager, const Display& source, int type, bool center, bool isAutoCenter,
                 int blockBackgound, int containerType, bool constraintCenter, int animation) {

@@ -28,6 +28,17 @@ rt::Ref<rt::Dictionary> describeAsData(const rt::Object& object) {
                                    {"methods", membersOf(rt::Member::Kind::Method)}});
 }
 
+/// By name, the objects follow the flag as any number of further arguments.
+rt::Ref<rt::Function> modifyVisibilityFunction() {
+    return rt::Function::create([](const rt::Arguments& arguments) -> rt::Value {
+        std::vector<rt::Ref<rt::DisplayObject>> objects;
+        for (std::size_t index = 1; index < arguments.size(); ++index)
+            objects.push_back(rt::fromValue<rt::Ref<rt::DisplayObject>>(arguments[index]));
+        ObjectUtils::modifyVisibility(!arguments.empty() && arguments.front().toBool(), objects);
+        return {};
+    });
+}
+
 const auto registration =
     rt::defineClass<ObjectUtils>(codeUnit, "com.fennick.utils.ObjectUtils")
         .staticMethod("disposeObject", [](const rt::Value& target) { ObjectUtils::disposeObject(target); })
@@ -50,7 +61,7 @@ const auto registration =
         .staticMethod("cloneSimpleObject", &ObjectUtils::cloneSimpleObject)
         .staticMethod("encode", &ObjectUtils::encode)
         .staticMethod("copyPropertyByRectangle", &ObjectUtils::copyPropertyByRectangle)
-        .staticMethod("modifyVisibility", &ObjectUtils::modifyVisibility)
+        .staticProperty("modifyVisibility", &modifyVisibilityFunction)
         .staticMethod("getObjectWidth", &ObjectUtils::getObjectWidth)
         .staticMethod("getObjectHeight", &ObjectUtils::getObjectHeight);
 
@@ -75,6 +86,11 @@ std::vector<std::pair<QString, rt::Value>> propertiesOf(rt::Object& object) {
             properties.emplace_back(member->name, member->readFrom(object));
     }
     return properties;
+}
+
+/// A parser reads a bare tab or line end in an attribute as a space, so those are escaped too.
+QString attributeEscaped(const QString& text) {
+    return text.toHtmlEscaped().replace(u'\t', "&#9;").replace(u'\n', "&#10;").replace(u'\r', "&#13;");
 }
 
 QString backslashEscaped(const QString& text) {
@@ -133,7 +149,7 @@ rt::Ref<rt::Xml> ObjectUtils::encode(const QString& node, rt::Object& object) {
         if (value.as<rt::List>() || value.as<rt::Function>())
             continue;
         const QString text = value.isNull() ? "null" : value.toString();
-        markup += rt::format("{}=\"{}\" ", backslashEscaped(name), text.toHtmlEscaped());
+        markup += rt::format("{}=\"{}\" ", backslashEscaped(name), attributeEscaped(text));
     }
     return rt::Xml::parse(markup + "/>");
 }

@@ -25,8 +25,8 @@ const auto registration =
 
 void SpriteLayer::construct() {
     Sprite::construct();
-    service<rt::Stage>().addEventListener(rt::Event::RESIZE, {this, &SpriteLayer::__onResize});
-    __onResize();
+    service<rt::Stage>().addEventListener(rt::Event::RESIZE, {this, &SpriteLayer::onResize});
+    onResize();
 }
 
 void SpriteLayer::addTolayer(const rt::Ref<rt::DisplayObject>& child, int blockGound, int containerType) {
@@ -49,7 +49,7 @@ void SpriteLayer::addToContainer(const rt::Ref<rt::DisplayObject>& child, int co
         holder->addChild(child);
 }
 
-void SpriteLayer::__onResize() {
+void SpriteLayer::onResize() {
     const auto& stage = singleton<StageReferance>();
     for (const auto& child : children()) {
         if (const bool* isAutoCenter = singleton<LayerManager>().settingMap().find(*child);

@@ -21,7 +21,7 @@ protected:
     /// Where a child of that container type goes; empty for a type that this layer does not know.
     virtual rt::Ref<SpriteLayer> containerFor(int /*container*/) { return this; }
     virtual void addToContainer(const rt::Ref<rt::DisplayObject>& child, int container = 0);
-    virtual void __onResize();
+    virtual void onResize();
 
 private:
     /// A background, and the children that asked for it, newest last.

@@ -164,6 +164,15 @@ TEST_F(LoaderManagerIITest, ProgressFollowsTheBody) {
     EXPECT_THAT(fractions, ElementsAre(0.5, 1));
 }
 
+TEST_F(LoaderManagerIITest, AFinishedDownloadLetsGoOfItsCaller) {
+    auto caller = rig.make<rt::EventDispatcher>();
+    const rt::Weak<rt::EventDispatcher> watched = caller;
+    fetch("a", LoaderInfo::BYTE_LOADER,
+          {.progress = {caller.get(), [] {}}, .errorFun = {caller.get(), [] {}}});
+    caller = nullptr;
+    EXPECT_FALSE(watched);
+}
+
 TEST_F(LoaderManagerIITest, ClearsDropWaitingRecordsAndMuteTheMatchingFetch) {
     block("a");
     load("b", 8);

@@ -45,6 +45,21 @@ TEST_F(StageReferanceTest, CommitAnnouncesAnyChangeOnTheWayExactlyOnce) {
     EXPECT_EQ(resizes, 1);
 }
 
+TEST_F(StageReferanceTest, AFunctionListensOnceByNameAndIsReleasedWhenItIsRemoved) {
+    const rt::Value byName = classNamed("com.fennick.toplevel.StageReferance");
+    int calls = 0;
+    auto function = rt::Function::create([&](const rt::Arguments&) -> rt::Value { return ++calls; });
+    byName.call("addEventListener", {"resize", function});
+    byName.call("addEventListener", {"resize", function});
+    byName.set("stageWidth", 1);
+    byName.call("commit");
+    EXPECT_EQ(calls, 1);
+
+    const rt::Weak<rt::Function> watched = function;
+    byName.call("removeEventListener", {"resize", std::exchange(function, nullptr)});
+    EXPECT_FALSE(watched);
+}
+
 TEST_F(StageReferanceTest, AHostAtLowerPrioritiesHasTheLastWord) {
     const rt::Listener overwrite(rig.observer(), [&] { reference().setStageWidth(1111); });
     stage().addEventListener(rt::Event::RESIZE, overwrite, {.priority = 99});

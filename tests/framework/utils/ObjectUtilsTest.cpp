@@ -31,10 +31,17 @@ TEST_F(ObjectUtilities, EachKindIsDisposedOfInItsOwnWay) {
 }
 
 TEST_F(ObjectUtilities, AnEncodedValueCannotInjectAnAttribute) {
-    const QString hostile = R"(x" admin="1" <&amp;)";
+    const QString hostile = "x\" admin=\"1\" <&amp;\r\n\t";
     const auto element = ObjectUtils::encode(
         "item", *rt::Dictionary::create({{"name", hostile}, {"list", rt::List::create()}}));
     EXPECT_THAT(element->attributes(), testing::ElementsAre(rt::Xml::Attribute{"name", hostile}));
+}
+
+TEST_F(ObjectUtilities, VisibilityTakesAnyNumberOfObjectsByName) {
+    const auto first = rig.make<Component>();
+    const auto second = rig.make<Component>();
+    classNamed("com.fennick.utils.ObjectUtils").call("modifyVisibility", {false, first, second});
+    EXPECT_FALSE(first->visible() || second->visible());
 }
 
 TEST_F(ObjectUtilities, OnlyFieldsThatBothSidesHaveAreCopied) {
