@@ -2,8 +2,6 @@
 
 #include "bench/Ratio.h"
 #include "bench/SpriteScene.h"
-#include "runtime/display/Sprite.h"
-#include "tests/support/Rig.h"
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -12,20 +10,6 @@
 namespace bench {
 
 namespace {
-
-Workload ours(double scale, int movingSprites) {
-    return [=](benchmark::State& state) {
-        test::Rig rig;
-        auto& stage = rig.service<rt::Stage>();
-        const auto root = rig.make<rt::Sprite>();
-        stage.addChild(root);
-        SpriteScene sprites(stage, *root, scale);
-        for (auto _ : state) {
-            sprites.move(movingSprites);
-            benchmark::DoNotOptimize(sprites.paint());
-        }
-    };
-}
 
 Workload reference(double scale) {
     return [=](benchmark::State& state) {
@@ -55,9 +39,10 @@ Workload reference(double scale) {
     };
 }
 
-const Ratio scaled("frame_scaled", ours(scene::phoneScale, scene::spriteCount), reference(scene::phoneScale));
-const Ratio unscaled("frame_unscaled", ours(1, scene::spriteCount), reference(1));
-const Ratio sparse("frame_sparse", ours(scene::phoneScale, 1), reference(scene::phoneScale));
+const Ratio scaled("frame_scaled", paintSpriteScene(scene::phoneScale, scene::spriteCount),
+                   reference(scene::phoneScale));
+const Ratio unscaled("frame_unscaled", paintSpriteScene(1, scene::spriteCount), reference(1));
+const Ratio sparse("frame_sparse", paintSpriteScene(scene::phoneScale, 1), reference(scene::phoneScale));
 
 } // namespace
 

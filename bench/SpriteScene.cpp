@@ -1,5 +1,8 @@
 #include "bench/SpriteScene.h"
 
+#include "runtime/display/Sprite.h"
+#include "tests/support/Rig.h"
+
 #include <QPainter>
 
 namespace bench {
@@ -54,6 +57,20 @@ void SpriteScene::move(int count) {
     ++frame_;
     for (int index = 0; index < count; ++index)
         sprites_[index]->setPosition(scene::positionOf(index, frame_));
+}
+
+Workload paintSpriteScene(double scale, int movingSprites) {
+    return [=](benchmark::State& state) {
+        test::Rig rig;
+        auto& stage = rig.service<rt::Stage>();
+        const auto root = rig.make<rt::Sprite>();
+        stage.addChild(root);
+        SpriteScene sprites(stage, *root, scale);
+        for (auto _ : state) {
+            sprites.move(movingSprites);
+            benchmark::DoNotOptimize(sprites.paint());
+        }
+    };
 }
 
 } // namespace bench

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bench/Ratio.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Renderer.h"
@@ -36,5 +37,8 @@ private:
     rt::Renderer renderer_;
     int frame_ = 0;
 };
+
+/// One frame of that scene in each iteration.
+Workload paintSpriteScene(double scale, int movingSprites);
 
 } // namespace bench

@@ -4,6 +4,7 @@
 #include "launcher/base/Capas.h"
 #include "launcher/base/Geometria.h"
 #include "launcher/companion/Hud.h"
+#include "launcher/shell/Recarga.h"
 #include "tests/game_support/QuickLoader.h"
 #include "tests/game_support/StandinGame.h"
 #include "tests/launcher_support/LauncherTest.h"
@@ -18,6 +19,14 @@ protected:
     void enterStandinGame() {
         setGame(installQuickLoader(server));
         enterGame();
+    }
+
+    /// In place, until the new game has had its first passes.
+    void reload() {
+        piece<launcher::Recarga>().recargarJuego("prueba");
+        ASSERT_TRUE(rig.advanceUntil([this] { return !marcha().juegoArrancado; }));
+        ASSERT_TRUE(rig.advanceUntil([this] { return marcha().juegoArrancado; }));
+        rig.advance(PAUSE);
     }
 
     launcher::Capas& layers() { return piece<launcher::Capas>(); }
