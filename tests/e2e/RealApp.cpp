@@ -37,6 +37,9 @@ RealApp::RealApp(const QStringList& serverArguments, QSize window)
     environment.insert("QUENFIELD_PACKAGE_DIR", folder_.filePath("package"));
     environment.insert("QUENFIELD_DATA_DIR", folder_.filePath("data"));
     environment.insert("XDG_RUNTIME_DIR", folder_.filePath("run"));
+    // The system's D-Bus library keeps a buffer when it finds no bus.
+    rt::replaceFile(folder_.filePath("leaks.txt"), "leak:libdbus-1.so\n");
+    environment.insert("LSAN_OPTIONS", "print_suppressions=0:suppressions=" + folder_.filePath("leaks.txt"));
 
     const QDir shipped(QCoreApplication::applicationDirPath() + "/package");
     for (const QString& name : shipped.entryList(QDir::Files))
