@@ -47,7 +47,7 @@ void Stage::setScaleMode(StageScaleMode mode) {
 QSize Stage::stageSize() const {
     if (scaleMode_ == StageScaleMode::ShowAll)
         return nominalSize;
-    return sourceRect_ ? sourceRect_->size().toSize() : windowSize_;
+    return sourceRect_ && !windowResized_ ? sourceRect_->size().toSize() : windowSize_;
 }
 
 void Stage::setFullScreenSourceRect(const std::optional<QRectF>& area) {
@@ -60,7 +60,9 @@ void Stage::setFullScreenSourceRect(const std::optional<QRectF>& area) {
 
 void Stage::setWindowSize(QSize pixels) {
     const QSize before = stageSize();
-    windowSize_ = pixels.expandedTo({0, 0});
+    const QSize former = std::exchange(windowSize_, pixels.expandedTo({0, 0}));
+    if (std::exchange(windowKnown_, true) && windowSize_ != former)
+        windowResized_ = true;
     announceResizeFrom(before);
 }
 

@@ -36,8 +36,9 @@ public:
     StageAlign align() const { return align_; }
     void setAlign(StageAlign align) { align_ = align; }
 
-    /// The nominal size while the stage is scaled. Unscaled, the size of the window in pixels, or that of the
-    /// source rectangle while there is one. "resize" is dispatched whenever it changes.
+    /// The nominal size while the stage is scaled. Unscaled, the size of the window in pixels. A source
+    /// rectangle's size stands in for that of a window that has never been resized, as on a phone; a resized
+    /// one always tells its own, or nobody could learn it. "resize" is dispatched whenever it changes.
     QSize stageSize() const;
     int stageWidth() const { return stageSize().width(); }
     int stageHeight() const { return stageSize().height(); }
@@ -90,6 +91,8 @@ private:
     StageOrientation orientation_ = StageOrientation::Default;
     StageQuality quality_ = StageQuality::High;
     QSize windowSize_ = nominalSize;
+    bool windowKnown_ = false;
+    bool windowResized_ = false;
     QSize fullScreenSize_ = nominalSize;
     std::optional<QRectF> sourceRect_;
     unsigned color_ = 0x000000;

@@ -1,3 +1,4 @@
+#include "launcher/base/Opciones.h"
 #include "launcher/base/Registro.h"
 #include "launcher/shell/MonitorCuadros.h"
 #include "launcher/shell/Sondas.h"
@@ -80,6 +81,19 @@ TEST_F(Heartbeat, ALoadThatKeepsGrowingIsGivenLongerAndTheBeatSlowsInTheEnd) {
     const int beats = count("latido");
     advanceTo(665);
     EXPECT_EQ(count("latido"), beats + 2);
+}
+
+TEST_F(Heartbeat, TheTouchSummaryGoesAfterTenQuietMinutesAndAgainOnlyOnceItHasChanged) {
+    constexpr const char* SENT = "pantalla enviada al servidor (resumen táctil)";
+    enterGame();
+    stage().setFrameRate(1);
+    advanceTo(600);
+    EXPECT_EQ(count(SENT), 0);
+    advanceTo(1400);
+    EXPECT_EQ(count(SENT), 1);
+
+    piece<launcher::Opciones>().toqueAsistido.poner(false);
+    EXPECT_TRUE(waitForLine(SENT, 31'000));
 }
 
 TEST_F(Heartbeat, ProbesEndWhateverThePeerDoes) {

@@ -119,6 +119,23 @@ TEST_F(Watchdog, AFailedLoaderRequestIsRepeatedOnceAsAProbe) {
     EXPECT_TRUE(marcha().yaEnviado("error"));
 }
 
+TEST_F(Watchdog, AnErrorDuringALoadIsReportedOnlyIfTheGameDoesNotComeUp) {
+    allowErrors("error sin capturar");
+    allowErrors("URL mal formadas");
+    for (const bool comesUp : {true, false}) {
+        restart();
+        loadGame();
+        if (!comesUp)
+            game().setScenery(0);
+        throwInGame(rt::Error("roto"));
+        throwInGame(rt::Error("otro"));
+        rig.advance(14'900);
+        EXPECT_FALSE(logged("enviando el diagnóstico (error"));
+        rig.advance(200);
+        EXPECT_EQ(count("enviando el diagnóstico (error"), comesUp ? 0 : 1);
+    }
+}
+
 TEST_F(Watchdog, AFailedDownloadSchedulesNoReport) {
     allowErrors("URL mal formadas");
     loadGame();

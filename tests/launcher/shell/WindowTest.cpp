@@ -1,5 +1,6 @@
 #include "framework/toplevel/StageReferance.h"
 #include "launcher/base/Geometria.h"
+#include "launcher/companion/Zoom.h"
 #include "launcher/shell/InformePantalla.h"
 #include "launcher/shell/Ventana.h"
 #include "tests/launcher_support/LauncherTest.h"
@@ -100,6 +101,30 @@ TEST_F(Window, AGameSeesTheLogicalSizeAndANewOneOnlyOnceItIsConfirmed) {
     ASSERT_TRUE(waitForLine("pantalla enviada al servidor (cambio de ventana (confirmar)): HTTP 200"));
     EXPECT_EQ(reports().back().field("juego"), "1200x700");
     EXPECT_THAT(reports().back().field("cambios").toStdString(), ::testing::StartsWith("1/1/0/"));
+}
+
+TEST_F(Window, AWindowThatIsResizedUnderASourceRectangleIsAdopted) {
+    storeSetting("calidad", "baja");
+    window = {2400, 1080};
+    enterGame();
+    rig.advance(5000);
+    EXPECT_EQ(count("se mide 1333x600 (= el rectángulo lógico): se ignora"), 1);
+
+    // The first two leave the rectangle as it is, and the second is the size for which it was set.
+    for (const QSize size : {QSize(2000, 900), window, QSize(1920, 1080)}) {
+        resize(size);
+        rig.advance(4000);
+        EXPECT_EQ(geometria().real(), size);
+    }
+    EXPECT_EQ(stage().fullScreenSourceRect(), QRectF(0, 0, 1200, 675));
+
+    // Nothing is measured during a zoom, whose end sets the rectangle anew.
+    auto& zoom = piece<launcher::Zoom>();
+    zoom.ponerZoom(2, geometria().centro());
+    resize({1600, 600});
+    zoom.ponerZoom(1, geometria().centro());
+    rig.advance(4000);
+    EXPECT_EQ(stage().fullScreenSourceRect(), QRectF(0, 0, 1600, 600));
 }
 
 TEST_F(Window, ScreenReportsAreMergedSpacedHeldInTheBackgroundAndLimited) {

@@ -25,6 +25,12 @@ TEST_F(TheStage, ReportsTheWindowOnlyWhileUnscaled) {
     EXPECT_EQ(stage.stageSize(), QSize(1200, 540));
     EXPECT_EQ(stage.windowToStage().map(QPointF(100, 100)), QPointF(10, 50));
     EXPECT_THROW(stage.setFullScreenSourceRect(QRectF(0, 0, 0, 600)), Error);
+
+    stage.setWindowSize({2400, 1080});
+    EXPECT_EQ(stage.stageSize(), QSize(1200, 540));
+    stage.setWindowSize({1600, 900});
+    EXPECT_EQ(takeHeard(), "resize");
+    EXPECT_EQ(stage.stageSize(), QSize(1600, 900));
 }
 
 TEST_F(TheStage, FocusMovesWithEventsAndLeavesWithItsObject) {
