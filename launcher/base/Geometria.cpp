@@ -1,5 +1,6 @@
 #include "launcher/base/Geometria.h"
 
+#include "launcher/base/Textos.h"
 #include "runtime/device/Device.h"
 #include "runtime/display/Stage.h"
 
@@ -12,10 +13,6 @@ namespace {
 
 constexpr double MM_POR_PULGADA = 25.4;
 constexpr double PIXELES_POR_MM_SUPUESTOS = 6;
-
-QString textoZona(const QRectF& zona) {
-    return format("{},{} {}x{}", zona.x(), zona.y(), zona.width(), zona.height());
-}
 
 } // namespace
 

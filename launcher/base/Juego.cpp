@@ -29,6 +29,13 @@ Value Juego::instancia(const QString& clase) {
     return encontrada ? encontrada->get("instance") : Value();
 }
 
+Value Juego::crear(const QString& clase, const rt::Arguments& argumentos) {
+    const Ref<rt::Class> encontrada = claseJuego(clase);
+    if (!encontrada)
+        throw rt::Error("el juego no tiene la clase " + clase);
+    return encontrada->instantiate(argumentos);
+}
+
 bool Juego::esInstancia(const Value& objeto, const QString& clase) {
     const Ref<rt::Class> encontrada = claseJuego(clase);
     return encontrada && encontrada->isInstance(objeto);

@@ -9,12 +9,17 @@
 
 namespace launcher {
 
-/// The framework's classes and data that several features reach by name.
+/// The classes of the framework and of the client that several features reach by name.
 namespace clases {
+inline const QString BATTLE_MODEL = "dravik.datas.BattleModel";
+inline const QString CHAT_BAR = "mainBar.ChatBar";
+inline const QString CHAT_MANAGER = "chat.ChatManager";
 inline const QString COMPONENT_SETTING = "com.fennick.ui.ComponentSetting";
 inline const QString FRAME = "com.fennick.ui.controls.Frame";
 inline const QString LOADER_MANAGER = "com.fennick.loader.LoaderManagerII";
+inline const QString NOTIFICATION_EVENT = "dravik.events.NotificationEvent";
 inline const QString STAGE_REFERANCE = "com.fennick.toplevel.StageReferance";
+inline const QString TOP_TOOLS_BAR = "ui.toptoolbar.TopToolsBar";
 } // namespace clases
 
 /// The local data object that holds the index of the game's file cache.
@@ -33,6 +38,8 @@ public:
     Ref<rt::Class> claseJuego(const QString& nombre);
     /// The static `instance` of a class. Throws when the class is there and has none.
     Value instancia(const QString& clase);
+    /// A new object of a class. Throws when the class is missing.
+    Value crear(const QString& clase, const rt::Arguments& argumentos = {});
     bool esInstancia(const Value& objeto, const QString& clase);
 
     /// The framework's holder of the size for which the game lays itself out, once it has been set up.

@@ -43,6 +43,11 @@ QString medidas(QSize tamano) {
     return medidas(tamano.width(), tamano.height());
 }
 
+QString textoZona(const QRectF& zona) {
+    return rt::format("{},{} {}", rt::roundToInt(zona.x()), rt::roundToInt(zona.y()),
+                      medidas(zona.size().toSize()));
+}
+
 QString sinBlancos(QString texto) {
     return texto.remove(blancos());
 }

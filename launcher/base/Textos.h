@@ -3,6 +3,7 @@
 #include "runtime/core/Conversions.h"
 
 #include <QJsonValue>
+#include <QRectF>
 #include <QSize>
 #include <QStringList>
 
@@ -14,6 +15,8 @@ namespace launcher {
 /// "1200x600".
 QString medidas(int ancho, int alto);
 QString medidas(QSize tamano);
+/// "10,20 300x22", rounded.
+QString textoZona(const QRectF& zona);
 
 QString sinBlancos(QString texto);
 /// Every run of white space as one blank.

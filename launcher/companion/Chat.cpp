@@ -15,8 +15,6 @@ namespace launcher {
 
 namespace {
 
-const QString CHAT_BAR = "mainBar.ChatBar";
-const QString CHAT_MANAGER = "chat.ChatManager";
 const QString CHAT_CHANNEL = "chat.datas.ChatChannel";
 
 constexpr std::size_t NIVELES_DE_VENTANA = 12;
@@ -55,7 +53,12 @@ bool Chat::esChatVentana(const rt::TextField& campo) {
 
 rt::TextField* Chat::campoChat() const {
     return leerO(nullptr, [this] {
-        return juego().instancia(CHAT_BAR).get("chatInputView").get("inputText").as<rt::TextField>().get();
+        return juego()
+            .instancia(clases::CHAT_BAR)
+            .get("chatInputView")
+            .get("inputText")
+            .as<rt::TextField>()
+            .get();
     });
 }
 
@@ -74,7 +77,7 @@ QString Chat::lineasChat(int cuantas) const {
 }
 
 Value Chat::modelo() const {
-    return juego().instancia(CHAT_MANAGER).get("model");
+    return juego().instancia(clases::CHAT_MANAGER).get("model");
 }
 
 QString Chat::nombreCanal(int canal) const {

@@ -9,7 +9,6 @@ namespace launcher {
 
 namespace {
 
-const QString CLASE_EVENTO = "dravik.events.NotificationEvent";
 /// The minimap's button listens to the first; the city, to the second.
 const QString AVISO_AL_BOTON = "UP_DATA_SHOW_PLAYER_VIEW";
 const QString AVISO_A_LA_CIUDAD = "HIDE_OTHERS";
@@ -21,7 +20,7 @@ bool ocultosEn(const Value& ajustesJuego) {
 } // namespace
 
 void JugadoresCiudad::aplicarJugadoresCiudad() {
-    const Ref<rt::Class> evento = juego().claseJuego(CLASE_EVENTO);
+    const Ref<rt::Class> evento = juego().claseJuego(clases::NOTIFICATION_EVENT);
     const Value ajustesJuego = gestores::buscar(juego(), gestores::AJUSTES);
     const Value bus = gestores::buscar(juego(), gestores::BUS);
     if (!evento || ajustesJuego.isNull() || bus.isNull())

@@ -10,7 +10,6 @@ namespace launcher {
 namespace {
 
 const QString BATTLE_MANAGER = "battle.BattleManager";
-const QString BATTLE_MODEL = "dravik.datas.BattleModel";
 const QString PATH_MANAGER = "dravik.manager.PathManager";
 
 } // namespace
@@ -20,7 +19,7 @@ Value Combate::clase(const QString& nombre) const {
 }
 
 bool Combate::disponible() const {
-    return !clase(BATTLE_MANAGER).isNull() && !clase(BATTLE_MODEL).isNull();
+    return !clase(BATTLE_MANAGER).isNull() && !clase(clases::BATTLE_MODEL).isNull();
 }
 
 Value Combate::gestor() const {
@@ -38,7 +37,7 @@ bool Combate::enCombate() const {
 }
 
 bool Combate::cargando() const {
-    return disponible() && empezado() && !clase(BATTLE_MODEL).get("battleUILoaded").toBool();
+    return disponible() && empezado() && !clase(clases::BATTLE_MODEL).get("battleUILoaded").toBool();
 }
 
 QString Combate::baseRecursos() const {

@@ -4,6 +4,7 @@
 #include "launcher/base/Geometria.h"
 #include "launcher/base/Juego.h"
 #include "launcher/base/Textos.h"
+#include "launcher/companion/tactil/Objetos.h"
 #include "launcher/shell/InformePantalla.h"
 #include "launcher/shell/TamanoJuego.h"
 #include "launcher/shell/Ventana.h"
@@ -30,17 +31,6 @@ constexpr int ANCHO_MINIMAPA = 173;
 constexpr int FALLOS_PARA_CORREGIR = 2;
 constexpr std::size_t MAX_CORRECCIONES = 3;
 constexpr Millis PLAZO_CORRECCIONES = 120'000;
-
-/// The object and its ancestors below the stage.
-QString cadenaDe(Ref<rt::DisplayObject> objeto) {
-    QStringList eslabones;
-    for (; objeto->parent(); objeto = objeto->parent()) {
-        eslabones << format("{}@{},{}x{}{}", objeto->qualifiedClassName(), rt::roundToInt(objeto->x()),
-                            rt::roundToInt(objeto->y()), rt::toFixed(objeto->scaleY(), 2),
-                            objeto->visible() ? "" : "(oculto)");
-    }
-    return eslabones.join(" < ");
-}
 
 } // namespace
 
@@ -92,7 +82,7 @@ std::optional<QStringList> RedSeguridad::buscarProblemas() const {
     const Barras barras = buscarBarras();
     if (marcha().conPrueba("barras")) {
         for (const auto& [nombre, barra] : barras.asKeyValueRange())
-            paso(format("barras: {} {}", nombre, cadenaDe(barra)));
+            paso(format("barras: {} {}", nombre, textoCadena(*barra)));
     }
     return problemas + malColocadas(barras);
 }

@@ -62,6 +62,10 @@ void NativeTextField::setFontFamily(const QString& family) {
     editor_->restyle({.font = family});
 }
 
+int NativeTextField::fontSize() const {
+    return toInt(editor_->defaultTextFormat().size.value_or(0));
+}
+
 void NativeTextField::setFontSize(int pixels) {
     editor_->restyle({.size = pixels});
 }

@@ -36,6 +36,7 @@ public:
     void setColor(unsigned rgb);
     void setFontFamily(const QString& family);
     /// In the window's pixels: the text does not scale with the stage.
+    int fontSize() const;
     void setFontSize(int pixels);
     /// In the stage's coordinates. Throws an Error for a negative size.
     QRectF viewPort() const { return viewPort_; }

@@ -15,6 +15,7 @@ namespace {
 /// The frame buffer is a window dump: a header of big-endian 32-bit fields, a colour table, and the pixels.
 enum DumpField { HeaderSize = 0, Width = 4, Height = 5, BytesPerLine = 12, ColorCount = 19 };
 constexpr int BYTES_PER_COLOR = 12;
+constexpr int DRAG_STEPS = 8;
 
 [[noreturn]] void fail(const QString& what, QProcess& process) {
     throw std::runtime_error(
@@ -53,6 +54,15 @@ QProcessEnvironment VirtualDisplay::environment() const {
 
 void VirtualDisplay::click(QPoint point) const {
     xdotool({"mousemove", QString::number(point.x()), QString::number(point.y()), "click", "1"});
+}
+
+void VirtualDisplay::drag(QPoint from, QPoint to) const {
+    QString commands = rt::format("mousemove {} {} mousedown 1", from.x(), from.y());
+    for (int step = 1; step <= DRAG_STEPS; ++step) {
+        const QPoint point = from + (to - from) * step / DRAG_STEPS;
+        commands += rt::format(" sleep 0.02 mousemove {} {}", point.x(), point.y());
+    }
+    xdotool((commands + " mouseup 1").split(' '));
 }
 
 void VirtualDisplay::type(const QString& text) const {

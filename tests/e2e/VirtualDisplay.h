@@ -17,6 +17,7 @@ public:
     QProcessEnvironment environment() const;
 
     void click(QPoint point) const;
+    void drag(QPoint from, QPoint to) const;
     void type(const QString& text) const;
     /// By its X name, such as "Return" or "Escape".
     void press(const QString& key) const { xdotool({"key", key}); }

@@ -14,12 +14,6 @@ namespace {
 constexpr double ESCALA_MINIMA = 0.01;
 constexpr double LINEA_MINIMA = 10;
 
-/// How much taller a view port's content is than its visible part.
-double recorrido(const Value& vista) {
-    return vista.call("getViewSize").get("height").toNumber() -
-           vista.call("getExtentSize").get("height").toNumber();
-}
-
 /// Turns movement into whole steps, and keeps what falls short of one for the next time.
 class Pasos {
 public:
@@ -91,6 +85,11 @@ bool esBarraDe(rt::DisplayObject& panel, const Value& hijo) {
 }
 
 } // namespace
+
+double recorrido(const Value& vista) {
+    return vista.call("getViewSize").get("height").toNumber() -
+           vista.call("getExtentSize").get("height").toNumber();
+}
 
 std::unique_ptr<Desplazable> buscarDesplazable(Juego& juego, rt::DisplayObject& tocado) {
     Value anterior;

@@ -21,6 +21,9 @@ public:
     virtual QString nombre() const = 0;
 };
 
+/// How much taller a scroll panel's view port's content is than its visible part.
+double recorrido(const rt::Value& vista);
+
 /// What a touch on that object may drag; null for nothing. Throws when a panel cannot be read.
 std::unique_ptr<Desplazable> buscarDesplazable(Juego& juego, rt::DisplayObject& tocado);
 

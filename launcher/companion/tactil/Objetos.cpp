@@ -12,6 +12,22 @@ Cadena cadenaDe(rt::Ref<rt::DisplayObject> objeto, std::size_t tope) {
     return cadena;
 }
 
+QString textoCadena(rt::DisplayObject& objeto) {
+    QStringList eslabones;
+    for (const auto& eslabon : cadenaDe(&objeto)) {
+        eslabones << rt::format("{}@{}x{}{}", eslabon->qualifiedClassName(), textoPunto(eslabon->position()),
+                                rt::toFixed(eslabon->scaleY(), 2), eslabon->visible() ? "" : "(oculto)");
+    }
+    return eslabones.join(" < ");
+}
+
+rt::Ref<rt::DisplayObject> comoObjeto(const rt::Value& valor) {
+    const auto objeto = valor.as<rt::DisplayObject>();
+    if (!objeto)
+        throw rt::Error(valor.typeName() + " no es un objeto de pantalla");
+    return objeto;
+}
+
 QRectF zonaDe(const rt::DisplayObject& objeto) {
     return objeto.getBounds(&objeto.service<rt::Stage>());
 }

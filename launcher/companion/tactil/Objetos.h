@@ -14,6 +14,12 @@ using Cadena = std::vector<rt::Ref<rt::DisplayObject>>;
 Cadena cadenaDe(rt::Ref<rt::DisplayObject> objeto,
                 std::size_t tope = std::numeric_limits<std::size_t>::max());
 
+/// That chain for the journal: each link's class, place and vertical scale, and whether it is hidden.
+QString textoCadena(rt::DisplayObject& objeto);
+
+/// Throws when the value is anything else.
+rt::Ref<rt::DisplayObject> comoObjeto(const rt::Value& valor);
+
 /// Its bounds in the stage's coordinates.
 QRectF zonaDe(const rt::DisplayObject& objeto);
 
