@@ -49,8 +49,10 @@ void ArrastreHud::hudUp(MouseEvent& evento) {
     tactil_->suprimirClic();
 
     if (pulsacion->movida)
-        guardarSitio();
-    else if (capas().capaOpc)
+        return guardarSitio();
+    if (tactil_->toqueInterrumpido())
+        return;
+    if (capas().capaOpc)
         panelOpciones_->cerrarOpciones();
     else
         panelOpciones_->abrirOpciones();

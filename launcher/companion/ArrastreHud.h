@@ -19,6 +19,7 @@ class Tactil;
 class ArrastreHud final : public Funcion {
 public:
     void hudDown(rt::MouseEvent& evento);
+    bool arrastrando() const { return pulsacion_ && pulsacion_->movida; }
 
 private:
     struct Pulsacion {

@@ -86,6 +86,9 @@ void Hud::pintarHud() {
 }
 
 void Hud::colocarHud() {
+    // The stored place is out of date while the finger holds the bar elsewhere.
+    if (arrastreHud_->arrastrando())
+        return moverHud(zona().topLeft());
     const auto& fracciones = opciones().hudPos();
     moverHud(fracciones ? QPointF(fracciones->x() * geometria().logW, fracciones->y() * geometria().logH)
                         : SITIO_INICIAL);

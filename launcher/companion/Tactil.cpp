@@ -12,6 +12,7 @@
 #include "launcher/companion/tactil/Sinteticos.h"
 #include "launcher/companion/tactil/ToqueAsistido.h"
 #include "runtime/input/MouseEvent.h"
+#include "runtime/input/PointerRouter.h"
 #include "runtime/text/TextField.h"
 
 #include <algorithm>
@@ -90,13 +91,20 @@ void Tactil::tactilClic(rt::MouseEvent& evento) {
 }
 
 void Tactil::tactilDoble(rt::MouseEvent& evento) {
-    if (!sinteticos_->sintetico() && !tragarClic(evento))
-        dobleToque_->cerrarPareja();
+    const auto tocado = evento.targetAs<rt::DisplayObject>();
+    if (sinteticos_->sintetico() || tragarClic(evento) || !tocado)
+        return;
+    if (!dobleToque_->admitirDoble(evento.stagePoint(), *tocado))
+        evento.stopImmediatePropagation();
 }
 
 void Tactil::soltarArrastre() {
     arrastre_->soltar();
     asistido_->cancelar();
+}
+
+bool Tactil::toqueInterrumpido() const {
+    return service<rt::PointerRouter>().isCancelling();
 }
 
 double Tactil::umbralArrastre() const {

@@ -37,6 +37,8 @@ public:
     void soltarArrastre();
     /// The touch that is ending was no tap: swallows the click that follows it.
     void suprimirClic() { suprimirClic_ = now(); }
+    /// The mouse-up at hand is no lifted finger: a second one has come down, or the system took the touch.
+    bool toqueInterrumpido() const;
 
     /// In logical units, which depend on the scale of the moment.
     double umbralArrastre() const;

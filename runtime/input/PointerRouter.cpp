@@ -6,6 +6,8 @@
 #include "runtime/input/NativeTextLayer.h"
 #include "runtime/input/SoftKeyboard.h"
 
+#include <QScopedValueRollback>
+
 namespace rt {
 
 namespace {
@@ -83,6 +85,7 @@ void PointerRouter::leave() {
 }
 
 void PointerRouter::cancelPress() {
+    const QScopedValueRollback cancelling(isCancelling_, true);
     pressed_ = nullptr;
     release(windowPoint_, modifiers_);
 }

@@ -19,6 +19,8 @@ public:
     void leave();
     /// Ends a press without a click, as when a second finger comes down.
     void cancelPress();
+    /// True while the mouse-up of such a press is being sent, for listeners that make taps of their own.
+    bool isCancelling() const { return isCancelling_; }
 
 private:
     struct Click {
@@ -39,6 +41,7 @@ private:
     QPointF windowPoint_;
     Modifiers modifiers_;
     bool isDown_ = false;
+    bool isCancelling_ = false;
     Weak<InteractiveObject> pressed_;
     Weak<NativeTextField> pressedNative_;
     Click lastClick_;

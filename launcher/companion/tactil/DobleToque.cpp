@@ -28,9 +28,7 @@ bool DobleToque::emparejar(QPointF punto, rt::DisplayObject& tocado) {
     const bool esPareja = receptor && ultClicObj_ == receptor.get() && now() - ultClicT_ < PLAZO_DOBLE &&
                           separacion(punto, ultClic_) < tactil_->derivaTolerada();
     if (!esPareja) {
-        ultClicObj_ = receptor;
-        ultClicT_ = now();
-        ultClic_ = punto;
+        abrirPareja(receptor, punto);
         return false;
     }
     cerrarPareja();
@@ -38,6 +36,22 @@ bool DobleToque::emparejar(QPointF punto, rt::DisplayObject& tocado) {
     sinteticos_->despachar(esInteractivo ? tocado : *receptor, rt::MouseEvent::DOUBLE_CLICK, punto);
     paso(doblesSinteticos_, "doble toque → doble clic en " + receptor->qualifiedClassName());
     return true;
+}
+
+bool DobleToque::admitirDoble(QPointF punto, rt::DisplayObject& tocado) {
+    if (ultClicObj_ == &tocado) {
+        cerrarPareja();
+        return true;
+    }
+    abrirPareja(&tocado, punto);
+    sinteticos_->despachar(tocado, rt::MouseEvent::CLICK, punto);
+    return false;
+}
+
+void DobleToque::abrirPareja(const Ref<rt::DisplayObject>& receptor, QPointF punto) {
+    ultClicObj_ = receptor;
+    ultClicT_ = now();
+    ultClic_ = punto;
 }
 
 } // namespace launcher

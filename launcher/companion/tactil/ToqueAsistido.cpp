@@ -33,9 +33,10 @@ bool ToqueAsistido::pulsar(QPointF punto, rt::DisplayObject& tocado) {
 void ToqueAsistido::levantar(QPointF punto) {
     const Ref<rt::DisplayObject> boton = std::exchange(asistido_, nullptr);
     const QRectF zona = zonaDe(*boton);
-    const bool movido = separacion(punto, toque_) > tactil_->derivaTolerada();
+    const bool esToque =
+        !tactil_->toqueInterrumpido() && separacion(punto, toque_) <= tactil_->derivaTolerada();
     sinteticos_->despachar(*boton, MouseEvent::MOUSE_UP, zona.center());
-    if (!movido && boton->stage()) {
+    if (esToque && boton->stage()) {
         sinteticos_->despachar(*boton, MouseEvent::CLICK, zona.center());
         apuntar(*boton, zona);
     }

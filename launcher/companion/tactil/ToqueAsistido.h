@@ -20,7 +20,7 @@ public:
     /// True when the touch has been taken for a button near it.
     bool pulsar(QPointF punto, rt::DisplayObject& tocado);
     bool pulsado() const { return static_cast<bool>(asistido_); }
-    /// Lets the held button go, with a click unless the finger has wandered off.
+    /// Lets the held button go, with a click unless the finger has wandered off or was interrupted.
     void levantar(QPointF punto);
     void cancelar() { asistido_ = nullptr; }
 

@@ -45,6 +45,15 @@ TEST_F(Driftdeck, ADragStopsShortOfTheEdgesAndItsPlaceOutlastsTheRunAndTheWindow
     EXPECT_EQ(bar().zona().topLeft(), QPointF(300, 600));
 }
 
+TEST_F(Driftdeck, StaysUnderTheFingerWhenItsTextChangesDuringADrag) {
+    enterGame();
+    finger.press({344, 13});
+    finger.slideTo({610, 310});
+    bar().avisoHud("un mensaje que ensancha la barra");
+    finger.release();
+    EXPECT_EQ(stored("hud_pos"), "0.5000,0.5000");
+}
+
 TEST_F(Driftdeck, AMessageShowsAsPlainTextForItsTimeEvenOnTheBareIcon) {
     storeSetting("hud", "0");
     storeSetting("hud_pos", "1.7,-0.2");

@@ -1,6 +1,7 @@
 #include "launcher/base/Geometria.h"
 #include "launcher/companion/Zoom.h"
 #include "runtime/input/MouseEvent.h"
+#include "runtime/input/PointerRouter.h"
 #include "tests/launcher/companion/TouchScene.h"
 
 namespace test {
@@ -101,6 +102,17 @@ TEST_F(TouchAssistTest, AnAssistedPressIsAllThatTheGameSeesAndClicksNothingOnceI
     EXPECT_TRUE(client.find("bagList"));
 }
 
+TEST_F(TouchAssistTest, APressThatASecondFingerInterruptsIsNoTap) {
+    playWithBag();
+    for (const QPointF point : {leftOf("close", 6), centreOf(layers().capaHud.get())}) {
+        finger.press(point);
+        rig.service<rt::PointerRouter>().cancelPress();
+        rig.advance(PAUSE);
+    }
+    EXPECT_TRUE(client.find("bagList"));
+    EXPECT_FALSE(layers().capaOpc);
+}
+
 TEST_F(TouchAssistTest, SwitchedOffItStillScrolls) {
     storeSetting("asistido", "0");
     playWithBag();
@@ -153,17 +165,18 @@ TEST_F(TouchAssistTest, AFlickRunsOnUntilItFadesOrIsTouched) {
 
 TEST_F(TouchAssistTest, ThreeQuickTapsMakeOneDoubleClick) {
     playWithBag();
-    // Taps on the very same spot are paired by the runtime itself.
-    for (const double apart : {10, 0}) {
-        for (const int step : {0, 1, 0}) {
-            finger.tap(centreOf(client.find("chest")) + QPointF(step * apart, 0));
+    // Taps on the very same spot are paired by the runtime itself, which knows nothing of the other pairs.
+    const std::vector<double> series[] = {{0, 10, 0}, {0, 0, 0}, {0, 10, 10}};
+    for (const auto& offsets : series) {
+        for (const double offset : offsets) {
+            finger.tap(centreOf(client.find("chest")) + QPointF(offset, 0));
             rig.advance(150);
         }
         EXPECT_THAT(client.takeTrace(), ElementsAre("click chest", "doubleClick chest", "click chest"))
-            << apart;
+            << testing::PrintToString(offsets);
         rig.advance(PAUSE);
     }
-    EXPECT_THAT(summary(), HasText("dobles 1,"));
+    EXPECT_THAT(summary(), HasText("dobles 2,"));
 }
 
 TEST_F(TouchAssistTest, TheArrowPadPlaysTheQuickTimeGameAndGoesWithIt) {
