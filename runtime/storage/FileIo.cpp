@@ -2,7 +2,9 @@
 
 #include "runtime/core/Error.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 #include <fcntl.h>
@@ -15,6 +17,8 @@
 namespace rt {
 
 namespace {
+
+constexpr const char* DRAFT_PREFIX = ".draft-";
 
 void require(bool worked) {
     if (!worked)
@@ -45,15 +49,21 @@ std::optional<QByteArray> readFile(const QString& path) {
 }
 
 // Unlike QSaveFile this does not wait for the disk, which would stall a frame for every cached file.
-void replaceFile(const QString& path, QByteArrayView content) {
-    const QByteArray target = QFile::encodeName(path);
-    QByteArray temporary = target + ".XXXXXX";
-    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+void replaceFile(const QString& path, QByteArrayView content, const QString& draftFolder) {
+    const QString folder = draftFolder.isEmpty() ? QFileInfo(path).path() : draftFolder;
+    QByteArray draft = QFile::encodeName(folder + '/' + DRAFT_PREFIX + "XXXXXX");
+    const int descriptor = ::mkostemp(draft.data(), O_CLOEXEC);
     require(descriptor >= 0);
-    auto remover = qScopeGuard([&] { ::unlink(temporary.constData()); });
+    auto remover = qScopeGuard([&] { ::unlink(draft.constData()); });
     writeAndClose(descriptor, content);
-    require(std::rename(temporary.constData(), target.constData()) == 0);
+    require(std::rename(draft.constData(), QFile::encodeName(path).constData()) == 0);
     remover.dismiss();
+}
+
+void removeDrafts(const QString& folder) {
+    QDir directory(folder);
+    for (const QString& name : directory.entryList({QString(DRAFT_PREFIX) + '*'}, QDir::Files | QDir::Hidden))
+        directory.remove(name);
 }
 
 void appendToFile(const QString& path, QByteArrayView content) {

@@ -49,8 +49,13 @@ std::optional<QByteArray> Folder::read(const QString& name) const {
     return staysInside(name) ? readFile(pathOf(name)) : std::nullopt;
 }
 
+PrivateFolder::PrivateFolder(QString directory) : Folder(std::move(directory)) {
+    removeDrafts(this->directory());
+}
+
 void PrivateFolder::replace(const QString& name, QByteArrayView content) {
-    replaceFile(prepareWrite(name), content);
+    // With all drafts at the top, a start finds them without listing thousands of cached files.
+    replaceFile(prepareWrite(name), content, directory());
 }
 
 void PrivateFolder::append(const QString& name, QByteArrayView content) {

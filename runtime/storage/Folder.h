@@ -30,7 +30,8 @@ class PrivateFolder final : public Folder {
 public:
     enum class Condition { Working, Unwritable, Full };
 
-    using Folder::Folder;
+    /// Clears away what a run that was killed while writing has left.
+    explicit PrivateFolder(QString directory);
 
     /// Atomic: a failure leaves the old content.
     void replace(const QString& name, QByteArrayView content);

@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <csignal>
 #include <iostream>
 
 namespace test {
@@ -35,7 +36,7 @@ RealApp::RealApp(const QStringList& serverArguments, QSize window)
     for (const char* name : {"package", "data", "run"})
         QDir(folder_.path()).mkdir(name, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     environment.insert("QUENFIELD_PACKAGE_DIR", folder_.filePath("package"));
-    environment.insert("QUENFIELD_DATA_DIR", folder_.filePath("data"));
+    environment.insert("QUENFIELD_DATA_DIR", dataFolder());
     environment.insert("XDG_RUNTIME_DIR", folder_.filePath("run"));
     // The system's D-Bus library keeps a buffer when it finds no bus.
     rt::replaceFile(folder_.filePath("leaks.txt"), "leak:libdbus-1.so\n");
@@ -63,7 +64,7 @@ void RealApp::writePackageFile(const QString& name, const QByteArray& content) c
 }
 
 QString RealApp::privateFile(const QString& name) const {
-    QFile file(folder_.filePath("data/" + name));
+    QFile file(dataFolder() + '/' + name);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
@@ -90,6 +91,7 @@ void RealApp::quit() {
 void RealApp::kill() {
     app_.kill();
     app_.waitForFinished();
+    EXPECT_EQ(app_.exitCode(), SIGKILL);
     checkJournal();
 }
 

@@ -29,6 +29,7 @@ public:
     QProcessEnvironment environment;
 
     void writePackageFile(const QString& name, const QByteArray& content) const;
+    QString dataFolder() const { return folder_.filePath("data"); }
     /// Empty for a missing file.
     QString privateFile(const QString& name) const;
 
@@ -36,8 +37,10 @@ public:
     void start();
     /// Asks the app to exit, as closing its window does, and checks how it went.
     void quit();
+    /// Fails the test when anything but SIGKILL has ended the app.
     void kill();
     bool isRunning();
+    qint64 processId() const { return app_.processId(); }
 
     /// Fills in the form and sends it.
     void signIn(const QString& user = standin::demo::ACTIVE,
@@ -53,13 +56,15 @@ public:
     [[nodiscard]] bool waitForLine(const QString& piece, int count = 1);
     [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, Duration limit = PATIENCE);
     void allowErrors(const QString& piece) { allowedErrors_ << piece; }
+    /// The app takes five seconds without a frame for an error, and a starved machine can cause that.
+    void allowStalls() { allowErrors("hilo principal bloqueado"); }
+    /// Looks for error lines, as `quit` and `kill` do. A restart takes the journal with it.
+    void checkJournal() const;
 
     /// What the window shows now; see `keepScreenshot` for the name.
     QImage screenshot(const QString& name = {}) const;
 
 private:
-    void checkJournal() const;
-
     QTemporaryDir folder_;
     QProcess app_;
     QStringList allowedErrors_;

@@ -4,10 +4,10 @@
 #include "runtime/net/Socket.h"
 #include "runtime/storage/FileIo.h"
 #include "tests/runtime/net/NetLog.h"
+#include "tests/support/Certificate.h"
 #include "tests/support/TestDevice.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTimer>
@@ -150,17 +150,10 @@ TEST_F(SystemTransportTest, ARedirectLeavesTheHeadersBehind) {
 }
 
 TEST_F(SystemTransportTest, OnlyATrustedCertificateForThatHostIsAccepted) {
-    const QString certificate = rig.dataDirectory() + "/cert.pem";
-    const QString key = rig.dataDirectory() + "/key.pem";
-    QProcess maker;
-    maker.start("openssl",
-                QProcess::splitCommand(u"req -x509 -newkey rsa:2048 -nodes -subj /CN=localhost -addext "
-                                       "subjectAltName=DNS:localhost")
-                    << "-out" << certificate << "-keyout" << key);
-    ASSERT_TRUE(maker.waitForFinished() && maker.exitCode() == 0);
+    const test::Certificate certificate("DNS:localhost");
     QSslConfiguration identity;
-    identity.setLocalCertificate(QSslCertificate(*readFile(certificate)));
-    identity.setPrivateKey(QSslKey(*readFile(key), QSsl::Rsa));
+    identity.setLocalCertificate(QSslCertificate(*readFile(certificate.file())));
+    identity.setPrivateKey(QSslKey(*readFile(certificate.keyFile()), QSsl::Rsa));
     identity.setPeerVerifyMode(QSslSocket::VerifyNone);
     auto listener = std::make_unique<QSslServer>();
     listener->setSslConfiguration(identity);
@@ -170,7 +163,7 @@ TEST_F(SystemTransportTest, OnlyATrustedCertificateForThatHostIsAccepted) {
     EXPECT_EQ(net.fetch({secure.address("https://localhost")}), "#2032");
 
     const QByteArray before = qgetenv("SSL_CERT_FILE");
-    qputenv("SSL_CERT_FILE", certificate.toLocal8Bit());
+    qputenv("SSL_CERT_FILE", certificate.file().toLocal8Bit());
     RealNetwork trusting(rig);
     before.isNull() ? qunsetenv("SSL_CERT_FILE") : qputenv("SSL_CERT_FILE", before);
     EXPECT_EQ(trusting.fetch({secure.address("https://127.0.0.1")}), "#2032");

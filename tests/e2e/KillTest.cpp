@@ -1,0 +1,192 @@
+#include "runtime/storage/Files.h"
+#include "runtime/storage/LocalObjects.h"
+#include "standin/server/core/Server.h"
+#include "tests/e2e/RealApp.h"
+#include "tests/e2e/Tripwire.h"
+#include "tests/support/Testing.h"
+
+#include <QDirIterator>
+#include <QJsonArray>
+
+#include <optional>
+
+namespace test {
+namespace {
+
+using ::testing::IsEmpty;
+using ::testing::Not;
+using enum Tripwire::Change;
+
+const QString RESOURCE_REQUEST = "GET /resource/";
+
+QStringList requests(RealApp& app) {
+    return app.server.status()["requests"].toVariant().toStringList();
+}
+
+QFileInfoList storedObjects(const RealApp& app) {
+    return QDir(app.dataFolder() + "/objects").entryInfoList(QDir::Files);
+}
+
+/// Compares each file that the cache's index vouches for with the server's, and answers their names.
+QStringList checkCache(RealApp& app) {
+    // The rig reads a copy, so that the app finds its folder as it was left.
+    Rig rig;
+    for (const QFileInfo& file : storedObjects(app))
+        rig.service<rt::Files>().storage().replace("objects/" + file.fileName(),
+                                                   *rt::readFile(file.filePath()));
+    const auto dataOf = [&](const QString& name) {
+        return rig.service<rt::LocalObjects>().open(name)->data()->value("data");
+    };
+    const auto index = dataOf("orvik/files").as<rt::Dictionary>();
+
+    const standin::Resources resources(standin::Server::builtResourceFolder());
+    QStringList names;
+    for (const QString& request : requests(app).filter(RESOURCE_REQUEST)) {
+        const QString name = request.sliced(RESOURCE_REQUEST.size());
+        const QString key = "resource-" + name.toLower().replace('.', '-').replace('/', '-');
+        if (index && index->contains(key)) {
+            EXPECT_TRUE(dataOf(key).toBytes() == resources.file(name)) << "The copy is damaged: " << name;
+            names << name;
+        }
+    }
+    return names;
+}
+
+QStringList drafts(const RealApp& app) {
+    QStringList paths;
+    QDirIterator walk(app.dataFolder(), {".draft-*"}, QDir::Files | QDir::Hidden,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext())
+        paths << walk.next();
+    return paths;
+}
+
+class KillTest : public ::testing::Test {
+protected:
+    KillTest() { app.allowStalls(); }
+
+    QString runState() const { return app.privateFile("estado.txt"); }
+    int gameLogins() { return app.server.status()["gameLogins"].toInt(); }
+    QJsonArray reports() { return app.server.status()["reports"].toArray(); }
+
+    /// Starts the app that has just been killed, and checks all that it owes to the player and to the server.
+    void expectRecovery() {
+        const QString state = runState();
+        const QString journal = app.privateFile("diag_actual.txt");
+        const bool keepsLoader = state != "cargando-copia" && !app.privateFile("cache/loading.txt").isEmpty();
+        const QStringList cached = checkCache(app);
+        const qsizetype oldRequests = requests(app).size();
+        const qsizetype oldReports = reports().size();
+        RecordProperty("left", qPrintable(rt::format("{}, {} cached, {} drafts", state, cached.size(),
+                                                     drafts(app).size())));
+
+        ASSERT_NO_FATAL_FAILURE(enterGameAgain());
+        ASSERT_TRUE(app.waitUntil([&] { return reports().size() > oldReports; }));
+        app.quit();
+
+        const QStringList asked = requests(app).sliced(oldRequests);
+        EXPECT_FALSE(asked.contains("POST /api/app/entrar"));
+        EXPECT_NE(asked.contains("GET /client/LoadingAir.swf"), keepsLoader);
+        for (const QString& name : cached)
+            EXPECT_FALSE(asked.contains(RESOURCE_REQUEST + name)) << "The copy is not used: " << name;
+        EXPECT_THAT(checkCache(app), Not(IsEmpty()));
+        EXPECT_THAT(drafts(app), IsEmpty());
+
+        const QJsonValue report = reports().at(oldReports);
+        EXPECT_EQ(report["reason"].toString(), state == "ok" ? "cierre-inesperado" : "sesion-anterior");
+        EXPECT_EQ(report["user"].toString(), standin::demo::ACTIVE);
+        EXPECT_THAT(report["text"].toString(), HasText(journal));
+    }
+
+    /// The delay lets each step of the loading last long enough to be hit.
+    RealApp app{{"--delay", "100"}};
+
+private:
+    void enterGameAgain() {
+        const int oldLogins = gameLogins();
+        ASSERT_NO_FATAL_FAILURE(app.start());
+        app.play();
+        // The journal alone would mislead, since it quotes the last line of the killed run.
+        ASSERT_TRUE(app.waitUntil([&] { return runState() == "ok" && gameLogins() > oldLogins; }));
+        ASSERT_TRUE(app.waitForLine("se vigila el socket del juego"));
+    }
+};
+
+using Cue = std::function<bool(RealApp&)>;
+
+Cue served(const QString& name) {
+    return [=](RealApp& app) { return requests(app).contains(RESOURCE_REQUEST + name); };
+}
+
+Cue stored(int objects) {
+    return [=](RealApp& app) { return storedObjects(app).size() >= objects; };
+}
+
+/// A moment of the first load: the first such change in that part of the data folder after the cue. Either
+/// may be missing.
+struct Moment {
+    const char* name;
+    Cue cue;
+    std::optional<Tripwire::Change> change = {};
+    QString folder = {};
+
+    friend void PrintTo(const Moment& moment, std::ostream* stream) { *stream << moment.name; }
+};
+
+class FirstLoadKillTest : public KillTest, public ::testing::WithParamInterface<Moment> {
+protected:
+    void signInAndDie(const Moment& moment) {
+        ASSERT_NO_FATAL_FAILURE(app.start());
+        if (!moment.cue)
+            arm(moment);
+        ASSERT_NO_FATAL_FAILURE(app.signIn());
+        if (moment.cue) {
+            ASSERT_TRUE(app.waitUntil([&] { return moment.cue(app); }));
+            arm(moment);
+        }
+        // The game writes its cache right after the login, so on a busy machine the change may be past.
+        const bool mayBeLate = moment.cue && gameLogins() > 0;
+        const auto isOver = [&] {
+            return !tripwire_ || !app.isRunning() || (mayBeLate && runState() == "ok");
+        };
+        ASSERT_TRUE(app.waitUntil(isOver));
+        app.kill();
+    }
+
+private:
+    void arm(const Moment& moment) {
+        if (moment.change)
+            tripwire_.emplace(app.processId(), app.dataFolder() + moment.folder, *moment.change);
+    }
+
+    std::optional<Tripwire> tripwire_;
+};
+
+TEST_P(FirstLoadKillTest, TheNextStartRecovers) {
+    ASSERT_NO_FATAL_FAILURE(signInAndDie(GetParam()));
+    expectRecovery();
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstLoadKillTest,
+                         ::testing::Values(Moment{"AtTheLaunchersFirstCacheFile", {}, FileMovedIn, "/cache"},
+                                           Moment{"OnTheLoadingScreen", served("2.png")},
+                                           Moment{"BetweenAFileAndItsIndexEntry",
+                                                  served("ui/en_us/swf/core.swf"), FileMovedIn, "/objects"},
+                                           Moment{"InMidWriteWithTheCacheHalfFull", stored(3), FileCreated}));
+
+TEST_F(KillTest, WhilePlayingAndThenWhileLoadingFromTheSavedCopy) {
+    ASSERT_NO_FATAL_FAILURE(app.start());
+    ASSERT_NO_FATAL_FAILURE(app.signIn());
+    ASSERT_TRUE(app.waitForLine("JUEGO ARRANCADO"));
+    app.kill();
+    ASSERT_NO_FATAL_FAILURE(expectRecovery());
+
+    ASSERT_NO_FATAL_FAILURE(app.start());
+    app.play();
+    ASSERT_TRUE(app.waitForLine("se usa la copia guardada"));
+    app.kill();
+    expectRecovery();
+}
+
+} // namespace
+} // namespace test
