@@ -1,5 +1,6 @@
 #include "tests/support/TestTransport.h"
 
+#include "runtime/core/Runtime.h"
 #include "runtime/net/Courier.h"
 
 #include <QRandomGenerator>
@@ -85,7 +86,7 @@ private:
 
 class TestConnection final : public rt::Transport::Connection {
 public:
-    TestConnection(rt::Object& owner, rt::Transport::ConnectionHandlers handlers, rt::Millis latency,
+    TestConnection(rt::Object& owner, rt::Transport::ConnectionHandlers handlers, const rt::Millis& latency,
                    std::shared_ptr<TcpRecord> record)
         : wire_(std::make_shared<Wire>(owner, std::move(handlers), latency, std::move(record))) {}
     ~TestConnection() override { wire_->record->isOpen = false; }
@@ -96,7 +97,7 @@ public:
         if (failsOnTheWay(fault, wire_->courier, wire_->latency, wire_->handlers))
             return;
         wire_->record->isOpen = true;
-        wire_->courier.post(wire_->latency, wire_->handlers.connected);
+        wire_->courier.post(wire_->nextDelay(), wire_->handlers.connected);
         if (fault == Fault::Cut)
             wire_->courier.post(wire_->latency, [peer = peer(false)] { peer.close(); });
         else if (acceptor && fault != Fault::StallInBody)
@@ -113,26 +114,35 @@ public:
 
 private:
     struct Wire {
-        Wire(rt::Object& owner, rt::Transport::ConnectionHandlers handlers, rt::Millis latency,
+        Wire(rt::Object& owner, rt::Transport::ConnectionHandlers handlers, const rt::Millis& latency,
              std::shared_ptr<TcpRecord> record)
-            : courier(owner), handlers(std::move(handlers)), latency(latency), record(std::move(record)) {}
+            : courier(owner), handlers(std::move(handlers)), latency(latency), record(std::move(record)),
+              clock(owner.runtime().clock()) {}
+
+        /// The transport's latency of the moment, except that nothing overtakes what was sent before.
+        rt::Millis nextDelay() {
+            lastArrival = std::max(lastArrival, clock.now() + latency);
+            return lastArrival - clock.now();
+        }
 
         rt::Courier courier;
         rt::Transport::ConnectionHandlers handlers;
-        rt::Millis latency;
+        const rt::Millis& latency;
         std::shared_ptr<TcpRecord> record;
+        const rt::Clock& clock;
+        rt::Millis lastArrival = 0;
     };
 
     TcpPeer peer(bool garbled) const {
         const std::weak_ptr weak = wire_;
         const auto send = [weak, garbled](const QByteArray& bytes) {
             if (const auto wire = weak.lock(); wire && wire->record->isOpen)
-                wire->courier.post(wire->latency, wire->handlers.received,
+                wire->courier.post(wire->nextDelay(), wire->handlers.received,
                                    garbled ? noise(bytes.size()) : bytes);
         };
         const auto close = [weak] {
             if (const auto wire = weak.lock(); wire && std::exchange(wire->record->isOpen, false))
-                wire->courier.post(wire->latency, wire->handlers.closed);
+                wire->courier.post(wire->nextDelay(), wire->handlers.closed);
         };
         return {send, close};
     }
