@@ -79,6 +79,8 @@ public:
     QStringList journal(const QString& piece = {}) const { return journal_.filter(piece); }
     int count(const QString& piece) const { return static_cast<int>(journal(piece).size()); }
     bool logged(const QString& piece) const { return count(piece) > 0; }
+    /// Empties this copy of the journal, which unlike the launcher's has no limit.
+    void forgetJournal() { journal_.clear(); }
     /// Advances until one more line holds the piece.
     [[nodiscard]] bool waitForLine(const QString& piece, rt::Millis limit = 60'000);
     /// How many error lines so far hold the piece. They no longer fail the test.

@@ -26,7 +26,7 @@ protected:
 TEST_F(PingTest, ShowsTheMedianOfTheLastFiveTimesToTheStatus) {
     loadWithoutSocket();
     constexpr int halfAFrame = 20;
-    const std::pair<int, int> samplesAndMedians[] = {{40, 40},  {300, 300}, {45, 45},
+    const std::pair<int, int> samplesAndMedians[] = {{40, 40}, {300, 300}, {45, 45},
                                                      {50, 50}, {310, 50},  {320, 300}};
     for (const auto& [sample, median] : samplesAndMedians) {
         transport.serve(ROUTE, {.body = "slow body", .latency = sample + halfAFrame, .pieces = 3});

@@ -100,7 +100,9 @@ TEST_F(DropTest, AnAccountOpenedElsewhereWaitsForThePlayer) {
 
 TEST_F(DropTest, AnErrorCountsOnlyWhenTheSocketIsDownAndASilentCloseIsFoundToo) {
     play();
-    const auto manager = [this] { return client.instance(launcher::SOCKET_MANAGER).as<rt::EventDispatcher>(); };
+    const auto manager = [this] {
+        return client.instance(launcher::SOCKET_MANAGER).as<rt::EventDispatcher>();
+    };
     manager()->dispatch<rt::ErrorEvent>(rt::ErrorEvent::ERROR, "hiccup", 0);
     rig.advance(2000);
     EXPECT_TRUE(logged("hiccup"));

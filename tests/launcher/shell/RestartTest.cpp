@@ -28,7 +28,8 @@ TEST_F(RestartTest, OnlyARecentMarkerEntersTheGameByItself) {
     for (const auto& [age, enters] : {std::pair{599'000, true}, {600'000, false}, {-5000, false}}) {
         SCOPED_TRACE(age);
         startAfterARestart(age);
-        EXPECT_TRUE(logged(rt::format("reinicio hace {} s (memoria) · antes: privada 1300 MB, 7 min", age / 1000)));
+        EXPECT_TRUE(
+            logged(rt::format("reinicio hace {} s (memoria) · antes: privada 1300 MB, 7 min", age / 1000)));
         EXPECT_EQ(privateFile("reinicio.txt"), "");
         rig.advance(1000);
         EXPECT_EQ(logged("pidiendo el ticket"), enters);
@@ -50,8 +51,9 @@ TEST_F(RestartTest, AReloadAsksForARestartFirstUnlessItIsAutomaticAndOneHasJustH
     EXPECT_TRUE(leftBehind.isEmpty());
 
     piece<launcher::Recarga>().recargarJuego("botón de la app");
-    EXPECT_EQ(leftBehind, QStringList{rt::format("reinicio\n{}\nrecarga: botón de la app\nprivada 200 MB, 0 min",
-                                                 rig.clock().wallTime().toMSecsSinceEpoch())});
+    EXPECT_EQ(leftBehind,
+              QStringList{rt::format("reinicio\n{}\nrecarga: botón de la app\nprivada 200 MB, 0 min",
+                                     rig.clock().wallTime().toMSecsSinceEpoch())});
     EXPECT_EQ(privateFile("reinicio.txt"), "");
     EXPECT_EQ(reloads(), 2);
 }
@@ -91,14 +93,16 @@ TEST_F(RestartTest, VeryHighMemoryWaitsForTheBattleUnlessItIsUrgent) {
     client.run("startBattle");
     useMegabytes(1499);
     rig.advance(4 * HEARTBEAT);
-    EXPECT_EQ(count("memoria muy alta (privada 1499 MB, umbral 1200): se reinicia la app al acabar el combate"), 1);
+    EXPECT_EQ(
+        count("memoria muy alta (privada 1499 MB, umbral 1200): se reinicia la app al acabar el combate"), 1);
     EXPECT_TRUE(leftBehind.isEmpty());
     EXPECT_FALSE(notice());
 
     useMegabytes(1500);
     ASSERT_TRUE(rig.advanceUntil([this] { return shows("Reiniciando la app"); }, HEARTBEAT));
     ASSERT_TRUE(waitForLine("máx. privada 1500 MB", 2500));
-    EXPECT_THAT(leftBehind.value(0), HasText("\nmemoria muy alta (privada 1499 MB, umbral 1200)\nprivada 1500 MB"));
+    EXPECT_THAT(leftBehind.value(0),
+                HasText("\nmemoria muy alta (privada 1499 MB, umbral 1200)\nprivada 1500 MB"));
 
     useMegabytes(1200);
     client.run("endBattle");
@@ -156,7 +160,8 @@ TEST_F(RestartTest, TheServersThresholdsCountOnlyAsAPairOfNumbers) {
 
     const auto changes = [this](const char* json) {
         const int before = count("umbrales del servidor");
-        piece<launcher::VigiaMemoria>().umbralesMemoria(QJsonDocument::fromJson(json).object(), "android.json");
+        piece<launcher::VigiaMemoria>().umbralesMemoria(QJsonDocument::fromJson(json).object(),
+                                                        "android.json");
         return count("umbrales del servidor") > before;
     };
     EXPECT_FALSE(changes(R"({"aviso": 700, "reinicio": 800.5})"));
