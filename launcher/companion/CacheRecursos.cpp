@@ -148,8 +148,7 @@ int CacheRecursos::quitarLosQueSobran() {
     auto sobrantes = indice_->fichas();
     for (const auto& entrada : cacheLista_.entradas)
         sobrantes.remove(entrada.rel);
-    for (const QString& rel : sobrantes.keys())
-        uso_->quitarDeCache(rel);
+    uso_->quitarArchivos(sobrantes.keys());
     return static_cast<int>(sobrantes.size());
 }
 

@@ -90,6 +90,7 @@ void UsoCache::recortarCache() {
             break;
         quitarDeCache(rel);
     }
+    confirmarQuitados();
     paso(
         format("caché de recursos: límite {} / {} archivos superado ({}, {}): quitados {} de los usados hace "
                "más tiempo",
@@ -100,6 +101,19 @@ void UsoCache::recortarCache() {
 void UsoCache::quitarDeCache(const QString& rel) {
     cacheJuego_->quitar(cacheJuego_->cacheBase() + rel);
     indice_->quitar(rel);
+}
+
+// The files are gone from storage at once. If the app were killed before the game next wrote its index, that
+// would go on naming them, and the pre-download would take them for stored.
+void UsoCache::confirmarQuitados() {
+    callado([this] { cacheJuego_->volcarIndiceDelJuego(); });
+}
+
+void UsoCache::quitarArchivos(const QStringList& rutas) {
+    for (const QString& rel : rutas)
+        quitarDeCache(rel);
+    if (!rutas.isEmpty())
+        confirmarQuitados();
 }
 
 void UsoCache::borrarCache(const QString& motivo) {
@@ -122,8 +136,7 @@ void UsoCache::reintentarBorrado() {
     if (archivos > 0 && (cacheJuego_->cacheBase().isEmpty() || !cacheJuego_->claseLsm()))
         return;
 
-    for (const QString& rel : indice_->fichas().keys())
-        quitarDeCache(rel);
+    quitarArchivos(indice_->fichas().keys());
     cacheAlEmpezar_.clear();
     indice_->vaciar();
     indice_->guardarIndice();

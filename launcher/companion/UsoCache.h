@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <QStringList>
 
 namespace launcher {
 
@@ -23,7 +24,7 @@ public:
     /// Looks at the next slice of the list. A finished pass trims the cache and writes the index.
     void seguir(const ListaCache& lista);
 
-    void quitarDeCache(const QString& rel);
+    void quitarArchivos(const QStringList& rutas);
     /// Without the resource base no file can be found, so the wipe then waits for `reintentarBorrado`.
     void borrarCache(const QString& motivo);
     bool borradoPendiente() const { return motivoPendiente_.has_value(); }
@@ -42,6 +43,8 @@ private:
     void cerrarPasada();
     Limites limites() const;
     void recortarCache();
+    void quitarDeCache(const QString& rel);
+    void confirmarQuitados();
 
     Usa<CacheJuego> cacheJuego_{this};
     Usa<Descarga> descarga_{this};
