@@ -1,5 +1,6 @@
 #include "launcher/base/Pieza.h"
 
+#include "launcher/base/Guardas.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 
@@ -14,9 +15,10 @@ rt::Sprite& Pieza::raiz() const {
 }
 
 void Reparto::olvidarPartida() {
-    // A copy, because a piece may be the first to ask for another while it forgets.
+    // A copy, because a piece may be the first to ask for another while it forgets. One that fails must
+    // not leave the reload half done.
     for (const Ref<Pieza>& pieza : std::vector(piezas_))
-        pieza->olvidarPartida();
+        callado([&] { pieza->olvidarPartida(); });
 }
 
 rt::Object& Reparto::dueno() const {

@@ -26,9 +26,9 @@ constexpr int MUESTRAS_FIABLES = 2;
 bool Eco::hacerEco() {
     try {
         return intentarEco();
-    } catch (const rt::Error& error) {
+    } catch (...) {
         ecoModo_ = Modo::Abandonado;
-        pasoError(format("ping por el socket: {} (se mide por HTTPS)", pila(error)));
+        pasoError(format("ping por el socket: {} (se mide por HTTPS)", pila(rt::Error::current())));
         return false;
     }
 }

@@ -57,8 +57,8 @@ QString Combate::estadoCargaCombate() const {
         const QString mapa = clase(PATH_MANAGER).call("getBattleMapPath", {idMapa}).toString();
         entradas << format("mapa {} ({})", estadoDe(mapa),
                            formaNormal(mapa).replace(QRegularExpression("^.*/sceneima/"), "sceneIma/"));
-    } catch (const rt::Error& error) {
-        entradas << "estado: " + error.message();
+    } catch (...) {
+        entradas << "estado: " + rt::Error::current().message();
     }
     return entradas.join(", ");
 }

@@ -60,8 +60,8 @@ rt::NativeExtension* ReinicioApp::extension() {
                  ? "extensión de reinicio: disponible («Recargar» y el vigilante de memoria reinician "
                    "la app entera)"
                  : "extensión de reinicio: no disponible (la recarga se hace dentro de la app)");
-    } catch (const rt::Error& error) {
-        paso(format("extensión de reinicio: no hay ({})", error.message()));
+    } catch (...) {
+        paso(format("extensión de reinicio: no hay ({})", rt::Error::current().message()));
     }
     return extReinicio_;
 }
@@ -109,8 +109,8 @@ QString ReinicioApp::llamarExtension() {
     try {
         const Value respuesta = extReinicio_->call("reiniciar");
         return respuesta.isNull() ? "null" : respuesta.toString();
-    } catch (const rt::Error& error) {
-        return "error " + error.message();
+    } catch (...) {
+        return "error " + rt::Error::current().message();
     }
 }
 

@@ -1,6 +1,8 @@
 #include "launcher/companion/Ping.h"
 
 #include "launcher/base/Opciones.h"
+#include "runtime/core/DefineClass.h"
+#include "runtime/core/Dictionary.h"
 #include "tests/launcher/SupervisedGame.h"
 
 namespace test {
@@ -115,6 +117,29 @@ TEST_F(PingTest, GivesTheEchoUpUntilTheNextReload) {
 
     piece<launcher::Recarga>().recargarJuego("botón de la app");
     EXPECT_TRUE(waitForLine("ping: medido por el socket"));
+}
+
+/// A client that fails outside the runtime when it is asked whether it takes data.
+struct BrokenManager final : rt::Object {
+    rt::Value socket = rt::Dictionary::create({{"connected", true}});
+    bool acceptData() const { throw std::runtime_error("broken"); }
+};
+struct Package final : rt::Object {};
+
+const auto managerClass =
+    rt::defineClass<BrokenManager>("broken-echo", "dravik.service.managers.SocketManager")
+        .singleton("instance")
+        .field("socket", &BrokenManager::socket)
+        .property("acceptData", &BrokenManager::acceptData);
+const auto packageClass = rt::defineClass<Package>("broken-echo", "dravik.comm.PackageOut");
+
+TEST_F(PingTest, AnyFailureOfTheEchoFallsBackToHttps) {
+    setGame(testGameMovie("broken-echo"));
+    enterGame();
+    transport.forgetRequests();
+    rig.advance(3 * TICK);
+    EXPECT_EQ(takeErrors("broken (se mide por HTTPS)"), 1);
+    EXPECT_EQ(transport.count(ROUTE), 3);
 }
 
 } // namespace

@@ -1,6 +1,10 @@
+#include "launcher/companion/BarraTexto.h"
+#include "launcher/companion/MenuApp.h"
+#include "launcher/companion/PanelOpciones.h"
 #include "launcher/shell/Conexion.h"
 #include "runtime/core/Dictionary.h"
 #include "runtime/core/ErrorEvent.h"
+#include "runtime/text/TextField.h"
 #include "runtime/tween/Tweener.h"
 #include "tests/launcher/SupervisedGame.h"
 
@@ -161,6 +165,28 @@ TEST_F(DropTest, TheGamesOwnAlertReloadsInTheMiddleOfDownloadsAndTweens) {
     expectBackInTheGame(2);
     EXPECT_FALSE(client.instance(QUEUE).get("notExist").has("left-over"));
     EXPECT_FALSE(client.classNamed("battle.BattleManager").call("getInstance").get("started").toBool());
+}
+
+TEST_F(DropTest, AReloadClosesTheLaunchersLayersAndOutlastsAPieceThatFails) {
+    struct Stubborn final : launcher::Pieza {
+        void olvidarPartida() override { throw rt::Error("no"); }
+    };
+    play();
+    piece<Stubborn>();
+    const launcher::Capas& layers = piece<launcher::Capas>();
+    const auto reloadCloses = [this](const launcher::Capa& layer) {
+        ASSERT_TRUE(layer);
+        piece<launcher::Recarga>().recargarJuego("botón de la app");
+        EXPECT_FALSE(layer);
+        play();
+    };
+    piece<launcher::BarraTexto>().abrirEditor(*client.find<rt::TextField>("chatInput"));
+    reloadCloses(layers.capaTeclado);
+    piece<launcher::MenuApp>().abrirMenu();
+    reloadCloses(layers.menu);
+    piece<launcher::PanelOpciones>().abrirOpciones();
+    reloadCloses(layers.capaOpc);
+    expectBackInTheGame(4);
 }
 
 TEST_F(DropTest, LeavingFromTheStartScreenAfterAReloadIsNoCrash) {

@@ -71,9 +71,11 @@ TEST_F(RestartTest, AFailedRestartPutsTheRunStateBack) {
     goToBackground();
     EXPECT_EQ(stateAfterFailure(), "fondo");
 
-    rig.device().installExtension(reinicio::Reinicio::ID).functions.remove("reiniciar");
+    rig.device().installExtension(reinicio::Reinicio::ID).functions["reiniciar"] = []() -> rt::Value {
+        throw std::runtime_error("no bridge");
+    };
     EXPECT_EQ(stateAfterFailure(), "fondo");
-    EXPECT_EQ(takeErrors("NO se pudo (error "), 1);
+    EXPECT_EQ(takeErrors("NO se pudo (error no bridge)"), 1);
 }
 
 TEST_F(RestartTest, TheSelfTestsRestartOnlyExits) {
