@@ -15,7 +15,7 @@ namespace {
 constexpr int ROUNDS = 500;
 constexpr int INDEX_ENTRIES = 4000;
 constexpr int FILE_SIZE = 16 * 1024;
-constexpr char ADDRESS[] = "http://localhost/resource/images/written.png";
+constexpr char ADDRESS[] = "http://localhost/resa/images/written.png";
 
 /// A file cache with a large index, into which one file is written again and again.
 class FullCache {
@@ -24,7 +24,7 @@ public:
         cache().setup();
         const auto index = rig_.service<rt::LocalObjects>().open("orvik/files")->data()->value("data");
         for (int number = 0; number < INDEX_ENTRIES; ++number)
-            index.set(rt::format("resource-images-equip-{}-png", number), digestOf(number));
+            index.set(rt::format("resa-images-equip-{}-png", number), digestOf(number));
         cache().checkCloseShardObject();
     }
 

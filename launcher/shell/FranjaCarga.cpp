@@ -4,6 +4,7 @@
 #include "launcher/base/Controles.h"
 #include "launcher/base/Geometria.h"
 #include "launcher/base/Juego.h"
+#include "launcher/base/Textos.h"
 #include "launcher/shell/PanelDiag.h"
 #include "runtime/storage/LocalObjects.h"
 
@@ -23,6 +24,8 @@ void FranjaCarga::mostrarCarga() {
     capa->setMouseEnabled(false);
     dibujarCaja(capa->graphics(), {8, 552, 880, 40}, {{NEGRO, 0.55}, 10});
     textoCarga_ = controles().texto({18, 561, 690, 26}, {15, 0xC8CED8}, CARGANDO);
+    // The strip is one line high, and would show the top of a second.
+    textoCarga_->setWordWrap(false);
     capa->addChild(textoCarga_);
     capa->addChild(controles().boton({720, 554, 160, 36}, "Diagnóstico",
                                      {panelDiag_.get(), &PanelDiag::abrirDiag},
@@ -58,7 +61,7 @@ void FranjaCarga::mostrarTexto(const QString& texto) {
 }
 
 void FranjaCarga::mostrarPaso(const QString& textoDelDiario) {
-    mostrarTexto(textoDelDiario.left(MAX_PASO));
+    mostrarTexto(enUnaLinea(textoDelDiario.left(MAX_PASO)));
 }
 
 // The game's client module is the bulk of a first load, so its presence in the game's file cache tells.

@@ -45,7 +45,7 @@ TEST_F(LoadingTest, SignsInAndRecordsWhatTheGameNeeds) {
     EXPECT_EQ(info->playfb + info->rid + info->sid, "fbrs");
 
     const auto& settings = singleton<framework::ComponentSetting>();
-    EXPECT_EQ(settings.VERTION_PATH, server.addresses().web + "/resource/template/version.xml");
+    EXPECT_EQ(settings.VERTION_PATH, server.addresses().web + "/resa/template/version.xml");
     EXPECT_EQ(transport.requests("resouececheck.sq").at(0).field("rnd"), rt::toText(settings.LOGIN_RND));
 }
 

@@ -35,7 +35,7 @@ const FailingRequest failingRequests[] = {
      4},
     {"LoadingScreen", "mainloading.swf", End::GameComesUp, "", "", 5},
     {"Background", "background.jpg", End::GameComesUp, "", "", 4},
-    {"ClientCode", "/resource/2.png", End::StartStops, "", "", 32},
+    {"ClientCode", "/resa/2.png", End::StartStops, "", "", 32},
     {"StyleArchive", "xml.png", End::StartStops, "xml.png is missing", "xml.png does not match", 4},
 };
 
@@ -96,7 +96,7 @@ TEST_F(RoadTest, GoesOnWithoutTheSocketPolicyAndTheChecksumList) {
 }
 
 TEST_F(RoadTest, ComesUpOnceTheClientsCodeIsBackThoughTheReportsFail) {
-    transport.inject("/resource/2.png", Fault::Unreachable);
+    transport.inject("/resa/2.png", Fault::Unreachable);
     transport.inject("logReuest", Fault::Unreachable);
     loadGame();
     ASSERT_TRUE(rig.advanceUntil([this] { return takeErrors("logReuest") > 0; }));

@@ -42,7 +42,7 @@ TEST_F(RoadTest, GoesFromTheFormThroughTheQueueIntoTheGame) {
 }
 
 TEST_F(RoadTest, TheGophersCanBeHitWhileTheClientLoads) {
-    transport.inject("/resource/2.png", Fault::Stall);
+    transport.inject("/resa/2.png", Fault::Stall);
     loadGame();
     const auto gopher = [this]() -> rt::Ref<rt::MovieClip> {
         for (const auto& object : gameClass("Loading")->domain().objects()) {
@@ -66,7 +66,7 @@ TEST_F(RoadTest, AReloadAtAnyStepLeavesNothingOfTheOldGame) {
     transport.setLatency(100);
     loadGame();
     for (const char* step : {"loginselectlist", "/login", "resouececheck.sq", "mainloading.swf",
-                             "background.jpg", "/resource/2.png", "xml.png", "core.swf"}) {
+                             "background.jpg", "/resa/2.png", "xml.png", "core.swf"}) {
         transport.forgetRequests();
         ASSERT_TRUE(rig.advanceUntil([&] { return transport.count(step) > 0; })) << step;
         const rt::Ref<rt::Domain> oldGame = &gameClass("Loading")->domain();

@@ -47,7 +47,7 @@ TEST_F(ClientTest, ALaterRunTakesItsModulesFromTheCache) {
     rig.restart();
     startGameAlone(rig, server);
 
-    EXPECT_EQ(server.received("/resource/ui/en_us/swf/core.swf").size(), 1u);
+    EXPECT_EQ(server.received("/resa/ui/en_us/swf/core.swf").size(), 1u);
 }
 
 TEST_F(ClientTest, TheBagTakesClicksAndDragsAndCloses) {

@@ -137,8 +137,8 @@ TEST_F(ServerTest, TheListsAndTheDigestHeaderFollowTheFiles) {
 
     const QString digest =
         xpath(inflated(get("/client/resouececheck.sq")), "//check/Item[@name='2.png']/@md5");
-    EXPECT_EQ(get("/resource/2.png").mid(5), digest.toLatin1() + "module");
-    EXPECT_EQ(server.answer({"GET", "/resource/../standin-server"}).status, 404);
+    EXPECT_EQ(get("/resa/2.png").mid(5), digest.toLatin1() + "module");
+    EXPECT_EQ(server.answer({"GET", "/resa/../standin-server"}).status, 404);
 
     const QString token = signIn();
     const QString list = inflated(post("/api/app/cache", {}, token).body);

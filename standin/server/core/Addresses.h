@@ -9,8 +9,9 @@ namespace standin {
 namespace paths {
 inline constexpr char CONFIG[] = "/config.xml";
 inline constexpr char REQUESTS[] = "/request/";
-inline constexpr char RESOURCES[] = "/resource/";
-inline constexpr char TEMPLATES[] = "/resource/template/";
+/// The launcher tells a first load by whether the game has kept "2.png" from a folder of this name.
+inline constexpr char RESOURCES[] = "/resa/";
+inline constexpr char TEMPLATES[] = "/resa/template/";
 inline constexpr char LOADER_MOVIE[] = "/client/LoadingAir.swf";
 } // namespace paths
 
