@@ -17,7 +17,7 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 using enum Tripwire::Change;
 
-const QString RESOURCE_REQUEST = "GET /resource/";
+const QString RESOURCE_REQUEST = "GET /resa/";
 
 QStringList requests(RealApp& app) {
     return app.server.status()["requests"].toVariant().toStringList();

@@ -33,8 +33,8 @@ protected:
 
     QStringList downloads() const {
         QStringList names;
-        for (const SentRequest& request : transport.requests("/resource/"))
-            names << request.path().section("/resource/", 1);
+        for (const SentRequest& request : transport.requests("/resa/"))
+            names << request.path().section("/resa/", 1);
         return names;
     }
 

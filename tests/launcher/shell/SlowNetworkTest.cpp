@@ -31,7 +31,7 @@ protected:
 TEST_F(SlowNetworkTest, AStuckBattleIsRescuedThenReportedThenOfferedAReload) {
     allowErrors("combate: ");
     transport.inject("/sceneima/", Fault::Stall);
-    transport.serve("/resource/crossdomain.xml", "<policy/>");
+    transport.serve("/resa/crossdomain.xml", "<policy/>");
     startStuckBattle();
     rig.advance(29'000);
     EXPECT_FALSE(logged(RESCUE));
@@ -41,7 +41,7 @@ TEST_F(SlowNetworkTest, AStuckBattleIsRescuedThenReportedThenOfferedAReload) {
     EXPECT_FALSE(queue().call("hasPrority", {8}).toBool());
 
     rig.advance(21'000);
-    EXPECT_EQ(transport.count("/resource/crossdomain.xml"), 1);
+    EXPECT_EQ(transport.count("/resa/crossdomain.xml"), 1);
     ASSERT_EQ(server.reports().all().size(), 1u);
     EXPECT_EQ(server.reports().all()[0].reason, "combate-sin-entrar");
 
