@@ -1,10 +1,8 @@
 #include "gameloader/LoginPreload.h"
 
-#include "framework/loader/DisplayLoaderStatics.h"
 #include "framework/loader/LoaderManagerII.h"
 #include "framework/loader/ModuleLoader.h"
 #include "framework/ui/ComponentSetting.h"
-#include "gameloader/Downloads.h"
 #include "gameloader/MD5Installer.h"
 #include "gameloader/NormalLuncher.h"
 #include "runtime/display/Stage.h"
@@ -39,14 +37,7 @@ void LoginPreload::dispose() {
 }
 
 void LoginPreload::loadCreationSet() {
-    const auto& settings = singleton<ComponentSetting>();
-    const bool isDebug = singleton<framework::DisplayLoaderStatics>().isDebug;
-    loadSet(Set::Creation,
-            {{settings.getUISourcePath("mainloadingii"), LoaderInfo::MODULE_LOADER},
-             {settings.ZhanPath(), LoaderInfo::COMPRESS_TEXT_LOADER},
-             {settings.AgentZhanPath(), LoaderInfo::TEXT_LOADER},
-             {settings.LanguagePath(), isDebug ? LoaderInfo::TEXT_LOADER : LoaderInfo::COMPRESS_TEXT_LOADER}},
-            &LoginPreload::loadNormalSet);
+    loadSet(Set::Creation, creationFiles(*this), &LoginPreload::loadNormalSet);
 }
 
 void LoginPreload::loadNormalSet() {
@@ -82,17 +73,15 @@ void LoginPreload::loadFurtherSet() {
             &LoginPreload::dispose);
 }
 
-void LoginPreload::loadSet(Set set, const std::vector<File>& files, void (LoginPreload::*next)()) {
+void LoginPreload::loadSet(Set set, const std::vector<GameFile>& files, void (LoginPreload::*next)()) {
     if (!started_.insert(set).second)
         return;
     onSetComplete_ = {this, next};
     filesLeft_ = files.size();
-    for (const auto& [url, type] : files) {
-        framework::LoadOptions options;
-        if (type == LoaderInfo::COMPRESS_TEXT_LOADER || type == LoaderInfo::TEXT_LOADER)
-            options.urlArgs = loginFields(*this);
-        singleton<framework::LoaderManagerII>().load(url, type, framework::LoaderPriority::Priority_1,
-                                                     {this, &LoginPreload::onFileLoaded}, std::move(options));
+    for (const GameFile& file : files) {
+        singleton<framework::LoaderManagerII>().load(
+            file.url, file.type, framework::LoaderPriority::Priority_1, {this, &LoginPreload::onFileLoaded},
+            {.urlArgs = fieldsFor(*this, file)});
     }
 }
 

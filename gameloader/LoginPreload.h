@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameloader/Downloads.h"
 #include "gameloader/UserInfo.h"
 #include "runtime/codec/Xml.h"
 #include "runtime/core/Callback.h"
@@ -19,11 +20,6 @@ public:
 private:
     enum class Set { Creation, Normal, Further };
 
-    struct File {
-        QString url;
-        int type;
-    };
-
     void sever() override { dispose(); }
 
     void loadCreationSet();
@@ -31,7 +27,7 @@ private:
     void startClient();
     void loadFurtherSet();
     /// Calls `next` when every file has come in or failed. Does nothing for a set that was started before.
-    void loadSet(Set set, const std::vector<File>& files, void (LoginPreload::*next)());
+    void loadSet(Set set, const std::vector<GameFile>& files, void (LoginPreload::*next)());
     void onFileLoaded();
 
     rt::Ref<rt::Xml> config_;

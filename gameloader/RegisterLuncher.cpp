@@ -1,6 +1,5 @@
 #include "gameloader/RegisterLuncher.h"
 
-#include "framework/loader/DisplayLoaderStatics.h"
 #include "framework/loader/LoaderManagerII.h"
 #include "framework/loader/ModuleLoader.h"
 #include "framework/loader/data/LoaderPriority.h"
@@ -79,23 +78,15 @@ void RegisterLuncher::lunch(rt::Ref<rt::Xml> config, rt::Ref<UserInfo> userInfo,
 }
 
 void RegisterLuncher::loadResources() {
-    const auto& settings = singleton<ComponentSetting>();
-    const bool isDebug = singleton<framework::DisplayLoaderStatics>().isDebug;
-    const std::pair<QString, int> files[] = {
-        {settings.getUISourcePath(UIMODULE_NAME), LoaderInfo::MODULE_LOADER},
-        {settings.ZhanPath(), LoaderInfo::COMPRESS_TEXT_LOADER},
-        {settings.AgentZhanPath(), LoaderInfo::TEXT_LOADER},
-        {settings.LanguagePath(), isDebug ? LoaderInfo::TEXT_LOADER : LoaderInfo::COMPRESS_TEXT_LOADER}};
-
+    const std::vector<GameFile> files = creationFiles(*this);
     // Set first, because a download may complete inside the call that queues it.
-    neededCount_ = std::size(files);
-    for (const auto& [url, type] : files) {
-        framework::LoadOptions options{.progress = {this, &RegisterLuncher::onRegisterLoadProgress}};
-        if (type != LoaderInfo::MODULE_LOADER)
-            options.urlArgs = loginFields(*this);
-        singleton<framework::LoaderManagerII>().load(url, type, framework::LoaderPriority::Priority_8,
-                                                     {this, &RegisterLuncher::onSingleLoadComplete},
-                                                     std::move(options));
+    neededCount_ = static_cast<int>(files.size());
+    for (const GameFile& file : files) {
+        singleton<framework::LoaderManagerII>().load(
+            file.url, file.type, framework::LoaderPriority::Priority_8,
+            {this, &RegisterLuncher::onSingleLoadComplete},
+            {.progress = {this, &RegisterLuncher::onRegisterLoadProgress},
+             .urlArgs = fieldsFor(*this, file)});
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "framework/ui/ComponentSetting.h"
 #include "gameloader/CodeUnit.h"
+#include "gameloader/StartFailure.h"
 #include "runtime/core/DefineClass.h"
-#include "runtime/core/ErrorEvent.h"
 #include "runtime/core/Random.h"
 #include "runtime/net/HttpLoader.h"
 
@@ -32,9 +32,8 @@ void NewbieSPHelper::saveNoviceProcess(UserInfo& userInfo, int noviceProcess,
     if (callback) {
         // The loader is its own listener's receiver, so the callback lives just as long as the request.
         const rt::Listener onEnd{loader.get(), [callback](rt::Event& event) { callback(event); }};
-        for (const char* type :
-             {rt::Event::COMPLETE, rt::IOErrorEvent::IO_ERROR, rt::SecurityErrorEvent::SECURITY_ERROR})
-            loader->addEventListener(type, onEnd);
+        loader->addEventListener(rt::Event::COMPLETE, onEnd);
+        onRequestFailure(*loader, onEnd);
     }
     loader->load(
         {.url = userInfo.singleton<framework::ComponentSetting>().REQUEST_PATH + "updateplayernovice",

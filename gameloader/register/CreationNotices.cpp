@@ -1,7 +1,7 @@
 #include "gameloader/register/CreationNotices.h"
 
+#include "gameloader/StartFailure.h"
 #include "gameloader/manager/ExternalInterfaceManager.h"
-#include "runtime/core/ErrorEvent.h"
 #include "runtime/core/Random.h"
 #include "runtime/device/PageBridge.h"
 #include "runtime/net/HttpLoader.h"
@@ -37,8 +37,7 @@ void CreationNotices::tellPortal(const UserInfo& userInfo) {
     const QString host = rt::format(assistHost, rt::Value(pieces.value(1)).toInt());
 
     const auto loader = make<rt::HttpLoader>();
-    for (const char* failure : {rt::IOErrorEvent::IO_ERROR, rt::SecurityErrorEvent::SECURITY_ERROR})
-        loader->addEventListener(failure, {this, [] {}});
+    onRequestFailure(*loader, {this, [] {}});
     loader->load({.url = rt::format("http://{}/playerNotify", host),
                   .fields = {{"username", userInfo.user},
                              {"site", userInfo.site},

@@ -41,7 +41,7 @@ TEST_F(RoadTest, GoesFromTheFormThroughTheQueueIntoTheGame) {
     expectNoSecrets();
 }
 
-TEST_F(RoadTest, TheGophersCanBeHitWhileTheClientLoads) {
+TEST_F(RoadTest, AGopherIsHitByOneTapThatAimsAndOneThatStrikes) {
     transport.inject("/resa/2.png", Fault::Stall);
     loadGame();
     const auto gopher = [this]() -> rt::Ref<rt::MovieClip> {
@@ -55,11 +55,13 @@ TEST_F(RoadTest, TheGophersCanBeHitWhileTheClientLoads) {
         rig.advanceUntil([&] { return gopher() && gopher()->stage() && gopher()->currentFrame() == 8; }));
 
     const QPointF target = centreOf(gopher()->getChildByName("hitarea"));
-    finger.moveTo(target);
-    rig.advance(50);
+    finger.tap(target);
+    EXPECT_LT(gopher()->currentFrame(), 20);
+    rig.advance(150);
     finger.tap(target);
 
     EXPECT_GT(gopher()->currentFrame(), 20);
+    EXPECT_TRUE(shows("100"));
 }
 
 TEST_F(RoadTest, AReloadAtAnyStepLeavesNothingOfTheOldGame) {
