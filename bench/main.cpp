@@ -1,4 +1,5 @@
 #include "bench/Ratio.h"
+#include "tools/packer/Offscreen.h"
 
 #include <QApplication>
 
@@ -32,7 +33,7 @@ bool report(const std::string& name) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    packer::useOffscreenPlatform();
     const QApplication application(argc, argv);
 
     std::vector<std::string> names(argv + 1, argv + argc);

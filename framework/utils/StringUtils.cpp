@@ -3,6 +3,7 @@
 #include "framework/utils/StringUtils.h"
 
 #include "framework/CodeUnit.h"
+#include "runtime/codec/Charset.h"
 #include "runtime/core/DefineClass.h"
 
 #include <QRegularExpression>
@@ -127,7 +128,7 @@ QString StringUtils::base64Encode(const QString& text) {
 }
 
 int StringUtils::checkStringLength(const QString& text) {
-    return static_cast<int>(text.toUtf8().size());
+    return rt::multibyteLength(text);
 }
 
 } // namespace framework

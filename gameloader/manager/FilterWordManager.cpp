@@ -4,6 +4,7 @@
 #include "gameloader/CodeUnit.h"
 #include "gameloader/manager/AgentFilterManager.h"
 #include "gameloader/manager/LanguageMgr.h"
+#include "runtime/codec/Charset.h"
 #include "runtime/core/DefineClass.h"
 #include "runtime/core/Random.h"
 
@@ -49,11 +50,6 @@ QStringList withoutEmpty(QStringList words) {
     return words;
 }
 
-/// Every character keeps its position. The dotted capital I alone would grow into two.
-QString lowerCased(QString text) {
-    return text.replace(u'İ', u'i').toLower();
-}
-
 } // namespace
 
 void FilterWordManager::setup(const framework::FilterWordAnalyzer& analyzer) {
@@ -72,7 +68,7 @@ QString FilterWordManager::filterWrod(const QString& s) const {
 }
 
 bool FilterWordManager::isGotForbiddenWords(const QString& str, const QString& level) const {
-    const QString text = trimmed(lowerCased(str));
+    const QString text = trimmed(rt::toLowerKeepingPositions(str));
     const auto occurs = [&](const QString& word) { return text.contains(word); };
     if (level == "chat")
         return std::ranges::any_of(chatWords(), occurs);
@@ -101,7 +97,7 @@ QStringList FilterWordManager::chatWords() const {
 }
 
 bool FilterWordManager::maskWords(QString& text, const QStringList& words) const {
-    QString lower = lowerCased(text);
+    QString lower = rt::toLowerKeepingPositions(text);
     bool isMasked = false;
     for (const QString& word : words) {
         for (qsizetype at = lower.indexOf(word); at >= 0; at = lower.indexOf(word)) {

@@ -115,11 +115,6 @@ Ref<Xml> Xml::descendant(const QString& name) const {
     return node ? view(document_, node) : nullptr;
 }
 
-Ref<Xml> Xml::copy() const {
-    const auto document = std::make_shared<pugi::xml_document>();
-    return view(document, document->append_copy(element_));
-}
-
 QString Xml::toString() const {
     std::ostringstream markup;
     element_.print(markup, "", pugi::format_raw, pugi::encoding_utf8);

@@ -50,8 +50,6 @@ public:
     Ref<Xml> child(const QString& name) const;
     Ref<Xml> descendant(const QString& name) const;
 
-    /// The element and all below it, as the root of a document of its own.
-    Ref<Xml> copy() const;
     /// The element's markup.
     QString toString() const override;
 

@@ -94,9 +94,12 @@ struct Convert<Value> {
     static Value unwrap(const Value& value) { return value; }
 };
 
+/// Style sheets give their arguments as texts, so the text "false" reads as false too.
 template <>
-struct Convert<bool> : detail::ConvertDirectly<bool, &Value::toBool> {
+struct Convert<bool> {
     static constexpr const char* typeName = "Boolean";
+    static Value wrap(bool flag) { return flag; }
+    static bool unwrap(const Value& value) { return value.toBool() && value != Value("false"); }
 };
 
 template <>

@@ -31,7 +31,6 @@ public:
     static constexpr int socketError = 2031;
     static constexpr int streamError = 2032;
     static constexpr int addressNotFound = 2035;
-    static constexpr int loadNeverCompleted = 2036;
 
     IOErrorEvent(QString text, int number) : ErrorEvent(IO_ERROR, std::move(text), number) {}
 };

@@ -17,7 +17,6 @@ public:
     static constexpr const char* ACTIVATE = "activate";
     static constexpr const char* ADDED = "added";
     static constexpr const char* ADDED_TO_STAGE = "addedToStage";
-    static constexpr const char* CANCEL = "cancel";
     static constexpr const char* CHANGE = "change";
     static constexpr const char* CLOSE = "close";
     static constexpr const char* COMPLETE = "complete";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/display/InteractiveObject.h"
+#include "runtime/core/Event.h"
 
 namespace rt {
 
@@ -10,14 +10,7 @@ public:
     static constexpr const char* FOCUS_IN = "focusIn";
     static constexpr const char* FOCUS_OUT = "focusOut";
 
-    explicit FocusEvent(QString type, Ref<InteractiveObject> related = {})
-        : Event(std::move(type), {.bubbles = true}), related_(std::move(related)) {}
-
-    /// The object at the other end of the change, if any.
-    const Ref<InteractiveObject>& relatedObject() const { return related_; }
-
-private:
-    Ref<InteractiveObject> related_;
+    explicit FocusEvent(QString type) : Event(std::move(type), {.bubbles = true}) {}
 };
 
 } // namespace rt

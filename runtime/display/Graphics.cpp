@@ -112,10 +112,6 @@ Graphics& Graphics::lineTo(double x, double y) {
     return extend([&](QPainterPath& path) { path.lineTo(x, y); }).moveTo(x, y);
 }
 
-Graphics& Graphics::curveTo(double controlX, double controlY, double x, double y) {
-    return extend([&](QPainterPath& path) { path.quadTo(controlX, controlY, x, y); }).moveTo(x, y);
-}
-
 Graphics& Graphics::drawRect(double x, double y, double width, double height) {
     return drawRect({x, y, width, height});
 }

@@ -58,7 +58,6 @@ public:
 
     Graphics& moveTo(double x, double y);
     Graphics& lineTo(double x, double y);
-    Graphics& curveTo(double controlX, double controlY, double x, double y);
     Graphics& drawRect(double x, double y, double width, double height);
     Graphics& drawRect(const QRectF& area);
     /// The corners are quarters of an ellipse that is so wide and, unless told otherwise, as high.

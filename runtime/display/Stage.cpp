@@ -92,13 +92,13 @@ void Stage::setFocus(const Ref<InteractiveObject>& object) {
     if (former) {
         focus_ = nullptr;
         former->focusChanged(false);
-        former->dispatch<FocusEvent>(FocusEvent::FOCUS_OUT, next);
+        former->dispatch<FocusEvent>(FocusEvent::FOCUS_OUT);
     }
     // A listener that has moved the focus itself has the last word.
     if (next && !focus_) {
         focus_ = next;
         next->focusChanged(true);
-        next->dispatch<FocusEvent>(FocusEvent::FOCUS_IN, former);
+        next->dispatch<FocusEvent>(FocusEvent::FOCUS_IN);
     }
 }
 

@@ -12,7 +12,6 @@ class SoftKeyboard final : public Object {
 public:
     /// What the keyboard covers, in the window's pixels; empty for a hidden or physical one.
     QRectF rectangle() const;
-    bool isShown() const { return static_cast<bool>(owner_); }
 
     /// Raises the keyboard for an input field that holds the focus, unless a listener cancels that; it goes
     /// down when the field loses the focus. A press on such a field asks by itself.

@@ -49,8 +49,9 @@ QByteArray bytesOf(const WireRequest& request) {
 
 SystemExchange::SystemExchange(Object& owner, SocketPool& pool, WireRequest request,
                                Transport::ExchangeHandlers handlers)
-    : pool_(pool), request_(std::move(request)), handlers_(std::move(handlers)), courier_(owner) {
-    sendOn(pool_.takeIdle(request_.url));
+    : owner_(owner), pool_(pool), request_(std::move(request)), handlers_(std::move(handlers)),
+      courier_(owner) {
+    sendOn(pool_.takeIdle(request_.url, owner_.now()));
 }
 
 SystemExchange::~SystemExchange() {
@@ -63,9 +64,12 @@ void SystemExchange::sendOn(QSslSocket* idleSocket) {
     QObject::connect(socket_, &QSslSocket::readyRead, &context_, [this] { receive(); });
     QObject::connect(socket_, &QSslSocket::errorOccurred, &context_,
                      [this](QAbstractSocket::SocketError error) { onError(error); });
-    if (!request_.body.isEmpty())
-        QObject::connect(socket_, &QSslSocket::bytesWritten, &context_,
-                         [this] { courier_.post(0, handlers_.sent); });
+    if (!request_.body.isEmpty()) {
+        // Under TLS the first signal only tells that the bytes have been encrypted, which is done at once.
+        const auto onSent = [this] { courier_.post(0, handlers_.sent); };
+        QObject::connect(socket_, &QSslSocket::bytesWritten, &context_, onSent);
+        QObject::connect(socket_, &QSslSocket::encryptedBytesWritten, &context_, onSent);
+    }
 
     if (!idleSocket)
         pool_.open(*socket_, request_.url);
@@ -116,8 +120,8 @@ void SystemExchange::letGoOfSocket() {
     if (!socket)
         return;
     socket->disconnect(&context_);
-    if (parser_.allowsReuse() && socket->bytesToWrite() == 0)
-        pool_.keep(*socket, request_.url);
+    if (parser_.allowsReuse() && socket->bytesToWrite() + socket->encryptedBytesToWrite() == 0)
+        pool_.keep(*socket, request_.url, owner_.now());
     else
         SocketPool::discard(*socket);
 }

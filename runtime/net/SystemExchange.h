@@ -29,6 +29,7 @@ private:
     void fail(const QString& reason);
     void letGoOfSocket();
 
+    const Object& owner_;
     SocketPool& pool_;
     WireRequest request_;
     Transport::ExchangeHandlers handlers_;

@@ -7,24 +7,19 @@ namespace rt {
 namespace {
 
 using Length = std::optional<double>;
-
-std::optional<bool> flagFrom(const Value& value) {
-    if (value.isNull())
-        return std::nullopt;
-    return value.toBool() && value != Value("false");
-}
+using Flag = std::optional<bool>;
 
 Ref<TextFormat> create(Domain& domain, std::optional<QString> font, Length size,
-                       std::optional<unsigned> color, const Value& bold, const Value& italic,
-                       const Value& underline, const Value&, const Value&, const Value& align,
-                       Length leftMargin, Length rightMargin, Length indent, Length leading) {
+                       std::optional<unsigned> color, Flag bold, Flag italic, Flag underline, const Value&,
+                       const Value&, const Value& align, Length leftMargin, Length rightMargin, Length indent,
+                       Length leading) {
     return domain.make<TextFormat>(TextStyle{
         .font = font,
         .size = size,
         .color = color,
-        .bold = flagFrom(bold),
-        .italic = flagFrom(italic),
-        .underline = flagFrom(underline),
+        .bold = bold,
+        .italic = italic,
+        .underline = underline,
         .align = align.toString().isEmpty() ? std::nullopt : std::optional(fromValue<TextAlign>(align)),
         .leftMargin = leftMargin,
         .rightMargin = rightMargin,

@@ -1,10 +1,11 @@
+#include "tools/packer/Offscreen.h"
+
 #include <QGuiApplication>
 #include <gmock/gmock.h>
 
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
-    // The offscreen platform draws real text without a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    packer::useOffscreenPlatform();
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 #include "runtime/core/Error.h"
 #include "runtime/movie/Picture.h"
 #include "tools/packer/Files.h"
+#include "tools/packer/Offscreen.h"
 #include "tools/packer/Packer.h"
 
 #include <QCommandLineParser>
@@ -45,8 +46,7 @@ void describe(QCommandLineParser& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Lettering needs fonts, but no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    packer::useOffscreenPlatform();
     const QGuiApplication application(argc, argv);
     QCommandLineParser options;
     describe(options);

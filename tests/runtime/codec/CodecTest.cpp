@@ -54,11 +54,9 @@ TEST(Codec, RsaCutsALongTextIntoBlocks) {
 TEST(Codec, XmlElementsOutliveTheirRootAndKeepAttributeOrder) {
     const auto items = Xml::parse("<r><a><i z='1' b='ñ&amp;'/></a><i> t </i></r>")->descendants("i");
     ASSERT_EQ(items.size(), 2U);
-    const auto copy = items[0]->copy();
     items[0]->setAttribute("a", "<");
     items[0]->setAttribute("z", "2");
     EXPECT_EQ(items[0]->toString(), R"(<i z="2" b="ñ&amp;" a="&lt;"/>)");
-    EXPECT_EQ(copy->attribute("z"), "1");
     EXPECT_EQ(items[1]->text(), "t");
 
     EXPECT_TRUE(Xml::parse(" ")->descendants().empty());

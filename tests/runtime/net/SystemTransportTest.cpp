@@ -8,6 +8,7 @@
 #include "tests/support/TestDevice.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTimer>
@@ -149,28 +150,68 @@ TEST_F(SystemTransportTest, ARedirectLeavesTheHeadersBehind) {
     EXPECT_FALSE(other.received.contains("X-Session"));
 }
 
-TEST_F(SystemTransportTest, OnlyATrustedCertificateForThatHostIsAccepted) {
-    const test::Certificate certificate("DNS:localhost");
-    QSslConfiguration identity;
-    identity.setLocalCertificate(QSslCertificate(*readFile(certificate.file())));
-    identity.setPrivateKey(QSslKey(*readFile(certificate.keyFile()), QSsl::Rsa));
-    identity.setPeerVerifyMode(QSslSocket::VerifyNone);
-    auto listener = std::make_unique<QSslServer>();
-    listener->setSslConfiguration(identity);
-    ScriptedServer secure(std::move(listener));
+TEST_F(SystemTransportTest, AConnectionThatHasLongBeenQuietIsNotReliedOn) {
+    server.answers = {answer(200, "the body")};
+    for (const auto& [pause, connections] : {std::pair{0, 1}, {20'000, 1}, {20'000, 1}, {120'000, 2}}) {
+        rig.clock().skip(pause);
+        EXPECT_EQ(net.fetch({server.address()}), "200 complete");
+        EXPECT_EQ(server.connections, connections);
+    }
+}
+
+struct SecureTransportTest : SystemTransportTest {
+    std::unique_ptr<QTcpServer> listener() const {
+        QSslConfiguration identity;
+        identity.setLocalCertificate(QSslCertificate(*readFile(certificate.file())));
+        identity.setPrivateKey(QSslKey(*readFile(certificate.keyFile()), QSsl::Rsa));
+        identity.setPeerVerifyMode(QSslSocket::VerifyNone);
+        auto listener = std::make_unique<QSslServer>();
+        listener->setSslConfiguration(identity);
+        return listener;
+    }
+
+    RealNetwork trustingNetwork() {
+        const QByteArray before = qgetenv("SSL_CERT_FILE");
+        const auto restore = qScopeGuard(
+            [&] { before.isNull() ? qunsetenv("SSL_CERT_FILE") : qputenv("SSL_CERT_FILE", before); });
+        qputenv("SSL_CERT_FILE", certificate.file().toLocal8Bit());
+        return RealNetwork(rig);
+    }
+
+    const test::Certificate certificate{"DNS:localhost"};
+    ScriptedServer secure{listener()};
+    const QString address = secure.address("https://localhost");
+    RealNetwork trusting = trustingNetwork();
+};
+
+TEST_F(SecureTransportTest, OnlyATrustedCertificateForThatHostIsAccepted) {
     secure.answers = {answer(200, "safe"), answer(302, "", "Location: " + server.address())};
-
-    EXPECT_EQ(net.fetch({secure.address("https://localhost")}), "#2032");
-
-    const QByteArray before = qgetenv("SSL_CERT_FILE");
-    qputenv("SSL_CERT_FILE", certificate.file().toLocal8Bit());
-    RealNetwork trusting(rig);
-    before.isNull() ? qunsetenv("SSL_CERT_FILE") : qputenv("SSL_CERT_FILE", before);
+    EXPECT_EQ(net.fetch({address}), "#2032");
     EXPECT_EQ(trusting.fetch({secure.address("https://127.0.0.1")}), "#2032");
     EXPECT_EQ(secure.received, "");
-    EXPECT_EQ(trusting.fetch({secure.address("https://localhost")}), "200 complete");
-    EXPECT_EQ(trusting.fetch({secure.address("https://localhost")}), "#2032");
+    EXPECT_EQ(trusting.fetch({address}), "200 complete");
+    EXPECT_EQ(trusting.fetch({address}), "#2032");
     EXPECT_EQ(server.connections, 0);
+}
+
+TEST_F(SecureTransportTest, LargeBodiesArriveWholeOverOneConnectionOrFail) {
+    const QByteArray body = QByteArray("0123456").repeated(3'000'000);
+    const QByteArray sized = answer(200, body);
+    const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                               ("1b58\r\n" + body.first(0x1b58) + "\r\n").repeated(3'000) + "0\r\n\r\n";
+    for (const bool hangsUp : {false, true}) {
+        secure.hangsUp = hangsUp;
+        for (const QByteArray& whole : {sized, chunked}) {
+            secure.answers = {whole};
+            EXPECT_EQ(trusting.fetch({address}), "200 complete");
+            EXPECT_TRUE(trusting.loader->data() == body);
+        }
+        EXPECT_EQ(secure.connections, hangsUp ? 2 : 1);
+    }
+    for (const QByteArray& whole : {sized, chunked}) {
+        secure.answers = {whole.chopped(1)};
+        EXPECT_EQ(trusting.fetch({address}), "200 #2032");
+    }
 }
 
 TEST_F(SystemTransportTest, SocketsCarryEverythingBeforeTheyClose) {

@@ -54,13 +54,14 @@ TEST_F(Drawing, FiltersComeFromTextArguments) {
     const auto grey = List::create(std::vector<Value>(20, "0"));
     grey->items()[0] = grey->items()[5] = grey->items()[10] = grey->items()[18] = "1";
     const std::vector<unsigned> gold{0, 0xFF8000, 0xFFC000, 0xFFFF00};
-    const Filters filters{filterByName("GlowFilter", {"0x00FF00", "1", "8", "8", "10"}),
-                          filterByName("DropShadowFilter", {"10", "0", "0x0000FF", "1", "0", "0"}),
-                          filterByName("BlurFilter", {"10", "0"}),
-                          filterByName("ColorMatrixFilter", {grey}),
-                          filterByName("GlowFilter", {"0x00FF00", "1", "8", "8", "10", "1", "true"}),
-                          rig.make<GradientGlowFilter>(0, 45, gold, std::vector<double>{0, 1, 1, 1},
-                                                       std::vector{0, 63, 126, 255}, 10, 10, 1, 15, "outer")};
+    const Filters filters{
+        filterByName("GlowFilter", {"0x00FF00", "1", "8", "8", "10", "1", "false", "false"}),
+        filterByName("DropShadowFilter", {"10", "0", "0x0000FF", "1", "0", "0"}),
+        filterByName("BlurFilter", {"10", "0"}),
+        filterByName("ColorMatrixFilter", {grey}),
+        filterByName("GlowFilter", {"0x00FF00", "1", "8", "8", "10", "1", "true"}),
+        rig.make<GradientGlowFilter>(0, 45, gold, std::vector<double>{0, 1, 1, 1},
+                                     std::vector{0, 63, 126, 255}, 10, 10, 1, 15, "outer")};
     for (int index = 0; index < std::ssize(filters); ++index)
         box(stage, {100.0 * index + 20, 40, 40, 40}, 0x800000)->setFilters({filters[index], nullptr});
     test::screenshot(rig, "filters");
