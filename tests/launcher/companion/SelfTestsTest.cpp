@@ -1,7 +1,11 @@
 #include "launcher/base/Capas.h"
 #include "launcher/base/Opciones.h"
 #include "launcher/base/Sesion.h"
+#include "launcher/companion/BarraTexto.h"
+#include "launcher/shell/PantallaInicio.h"
 #include "launcher/shell/Recarga.h"
+#include "runtime/movie/StartupParameters.h"
+#include "runtime/text/TextField.h"
 #include "tests/game_support/QuickLoader.h"
 #include "tests/game_support/StandinGame.h"
 #include "tests/launcher_support/LauncherTest.h"
@@ -113,6 +117,16 @@ TEST_F(SelfTestsTest, ThresholdWordsReachTheMemoryWatchAndTheAutomaticQuality) {
     EXPECT_EQ(piece<Opciones>().calidad(), launcher::Calidad::Baja);
 }
 
+TEST_F(SelfTestsTest, LoadingWordsChooseTheMovieItsParametersAndTheFrameRate) {
+    setGame(testGameMovie());
+    startWith("apk httpsviejo fpslibre");
+    ASSERT_TRUE(waitForLine("JUEGO ARRANCADO"));
+
+    EXPECT_TRUE(logged("LoadingAir (paquete:/"));
+    EXPECT_EQ(game().domain().singleton<rt::StartupParameters>().values.value("http"), "https:");
+    EXPECT_EQ(stage().frameRate(), 120);
+}
+
 TEST_F(SelfTestsTest, ShortActionsComeAtTheirTimes) {
     startWith("sttest camara=2 fondo=16 descolocar barras diag menu");
     const auto at = [this](int second) { rig.advance(marcha().t0 + second * 1000 - rig.clock().now()); };
@@ -186,6 +200,36 @@ TEST_F(SelfTestsTest, LoginScriptTypesTheAccountOfTheLastTwoLines) {
     EXPECT_FALSE(logged("PRUEBA atras0"));
     restart();
     EXPECT_FALSE(piece<launcher::Sesion>().abierta());
+}
+
+TEST_F(SelfTestsTest, LoginScriptTypesThePasswordIntoNoOtherField) {
+    startWithFile("\n\ntactillogin\nana\ndemo1234\n");
+    serveUntil("PRUEBA barra contraseña abierta");
+    rt::TextField& user = *piece<launcher::PantallaInicio>().campoUsuario();
+    piece<launcher::BarraTexto>().abrirEditor(user);
+    ASSERT_TRUE(waitForLine("PRUEBA intro en la contraseña"));
+    rig.advance(5000);
+
+    EXPECT_EQ(takeErrors("PRUEBA contraseña NO escrita"), 1);
+    EXPECT_EQ(user.text(), "ana");
+    EXPECT_FALSE(logged("demo1234"));
+}
+
+TEST_F(SelfTestsTest, TheStateOfABarThatIsOpenOnAPasswordIsJournalledWithoutIt) {
+    setGame(testGameMovie());
+    startWith("app108");
+    allowErrors("PRUEBA108 show: ");
+    ASSERT_TRUE(waitForLine("PRUEBA108 tras show del juego", LONGEST_SCRIPT));
+    const auto password = rig.make<rt::TextField>();
+    password->setType(rt::TextFieldType::Input);
+    password->setDisplayAsPassword(true);
+    password->setText("llave-del-cofre");
+    game().addChild(password);
+    piece<launcher::BarraTexto>().abrirEditor(*password);
+    ASSERT_TRUE(waitForLine("PRUEBA108 fin"));
+
+    EXPECT_TRUE(logged("PRUEBA108 barra de escribir abierta · stage true visible true texto «***»"));
+    EXPECT_FALSE(logged("llave-del-cofre"));
 }
 
 TEST_F(SelfTestsTest, PanelScriptHidesWritesAndChangesQualityWithoutLeavingATrace) {
