@@ -63,8 +63,6 @@ QStringList drafts(const RealApp& app) {
 
 class KillTest : public ::testing::Test {
 protected:
-    KillTest() { app.allowStalls(); }
-
     QString runState() const { return app.privateFile("estado.txt"); }
     int gameLogins() { return app.server.status()["gameLogins"].toInt(); }
     QJsonArray reports() { return app.server.status()["reports"].toArray(); }

@@ -16,7 +16,6 @@ TEST(RealRestartTest, ACutConnectionLeadsBackIntoTheGameOverHttps) {
     RealApp app({"--certificate", certificate.file(), "--key", certificate.keyFile()});
     ASSERT_TRUE(app.server.addresses().web.startsWith("https://"));
     app.environment.insert("SSL_CERT_FILE", certificate.file());
-    app.allowStalls();
     const auto waitForLogin = [&](int count) {
         return app.waitUntil([&] { return app.server.status()["gameLogins"].toInt() == count; });
     };
