@@ -3,7 +3,7 @@
 #include "launcher/base/Capas.h"
 #include "launcher/base/Controles.h"
 #include "launcher/base/Geometria.h"
-#include "launcher/companion/BarraTexto.h"
+#include "launcher/companion/barra/BarraTexto.h"
 #include "launcher/shell/Recarga.h"
 
 namespace launcher {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "launcher/base/Funcion.h"
-#include "launcher/shell/Pulso.h"
+#include "launcher/shell/carga/Pulso.h"
 
 namespace launcher {
 

@@ -2,14 +2,14 @@
 
 #include "launcher/base/Capas.h"
 #include "launcher/base/Geometria.h"
-#include "launcher/companion/BarraTexto.h"
-#include "launcher/companion/Hud.h"
-#include "launcher/companion/MenuApp.h"
-#include "launcher/companion/Minijuegos.h"
-#include "launcher/companion/PanelOpciones.h"
-#include "launcher/companion/Resolucion.h"
-#include "launcher/shell/FondoInicio.h"
-#include "launcher/shell/FranjaCarga.h"
+#include "launcher/companion/barra/BarraTexto.h"
+#include "launcher/companion/calidad/Resolucion.h"
+#include "launcher/companion/hud/Hud.h"
+#include "launcher/companion/menu/MenuApp.h"
+#include "launcher/companion/opciones/PanelOpciones.h"
+#include "launcher/companion/tactil/Minijuegos.h"
+#include "launcher/shell/carga/FranjaCarga.h"
+#include "launcher/shell/inicio/FondoInicio.h"
 
 namespace launcher {
 

@@ -4,7 +4,7 @@
 #include "launcher/base/Juego.h"
 #include "launcher/base/Registro.h"
 #include "launcher/base/Sesion.h"
-#include "launcher/shell/PantallaInicio.h"
+#include "launcher/shell/inicio/PantallaInicio.h"
 #include "runtime/device/Application.h"
 #include "runtime/movie/Loader.h"
 #include "runtime/storage/EncryptedStore.h"

@@ -1,6 +1,6 @@
 #include "framework/loader/LoaderManagerII.h"
 #include "framework/ui/ComponentSetting.h"
-#include "launcher/companion/Hud.h"
+#include "launcher/companion/hud/Hud.h"
 #include "tests/road/RoadTest.h"
 
 namespace test {

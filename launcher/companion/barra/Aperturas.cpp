@@ -2,10 +2,10 @@
 
 #include "launcher/base/Capas.h"
 #include "launcher/base/Juego.h"
-#include "launcher/companion/BarraTexto.h"
-#include "launcher/companion/Tactil.h"
+#include "launcher/companion/barra/BarraTexto.h"
 #include "launcher/companion/barra/CajaPropia.h"
 #include "launcher/companion/tactil/Objetos.h"
+#include "launcher/companion/tactil/Tactil.h"
 #include "runtime/display/Stage.h"
 
 namespace launcher {

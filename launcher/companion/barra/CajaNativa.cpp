@@ -1,7 +1,7 @@
 #include "launcher/companion/barra/CajaNativa.h"
 
 #include "launcher/base/Geometria.h"
-#include "launcher/companion/BarraTexto.h"
+#include "launcher/companion/barra/BarraTexto.h"
 #include "launcher/companion/barra/EnvioTexto.h"
 #include "launcher/companion/barra/VigiaTeclado.h"
 #include "runtime/input/KeyboardEvent.h"

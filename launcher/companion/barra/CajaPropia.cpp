@@ -1,7 +1,7 @@
 #include "launcher/companion/barra/CajaPropia.h"
 
 #include "launcher/base/Controles.h"
-#include "launcher/companion/BarraTexto.h"
+#include "launcher/companion/barra/BarraTexto.h"
 #include "launcher/companion/barra/EnvioTexto.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/KeyboardEvent.h"

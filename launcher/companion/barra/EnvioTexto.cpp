@@ -1,9 +1,9 @@
 #include "launcher/companion/barra/EnvioTexto.h"
 
 #include "launcher/base/Opciones.h"
-#include "launcher/companion/BarraTexto.h"
+#include "launcher/companion/barra/BarraTexto.h"
 #include "launcher/companion/barra/VistaBarra.h"
-#include "launcher/shell/InformePantalla.h"
+#include "launcher/shell/pantalla/InformePantalla.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/KeyboardEvent.h"
 

@@ -3,7 +3,7 @@
 #include "launcher/base/Geometria.h"
 #include "launcher/base/Opciones.h"
 #include "launcher/base/Registro.h"
-#include "launcher/companion/BarraTexto.h"
+#include "launcher/companion/barra/BarraTexto.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/SoftKeyboard.h"
 

@@ -4,9 +4,9 @@
 #include "launcher/base/Controles.h"
 #include "launcher/base/Geometria.h"
 #include "launcher/base/Opciones.h"
-#include "launcher/companion/BarraTexto.h"
-#include "launcher/companion/Chat.h"
+#include "launcher/companion/barra/BarraTexto.h"
 #include "launcher/companion/barra/Caja.h"
+#include "launcher/companion/barra/Chat.h"
 #include "launcher/companion/barra/VigiaTeclado.h"
 #include "runtime/input/MouseEvent.h"
 

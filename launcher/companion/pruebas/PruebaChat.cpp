@@ -1,6 +1,6 @@
 #include "launcher/companion/pruebas/PruebaChat.h"
 
-#include "launcher/companion/BarraTexto.h"
+#include "launcher/companion/barra/BarraTexto.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/input/MouseEvent.h"
 #include "runtime/input/NativeTextField.h"

@@ -2,9 +2,9 @@
 
 #include "launcher/base/Capas.h"
 #include "launcher/companion/pruebas/PruebaChat.h"
-#include "launcher/shell/Conexion.h"
 #include "launcher/shell/Recarga.h"
 #include "launcher/shell/SegundoPlano.h"
+#include "launcher/shell/vigilancia/Conexion.h"
 #include "runtime/input/MouseEvent.h"
 
 namespace launcher {

@@ -2,11 +2,11 @@
 
 #include "launcher/base/Juego.h"
 #include "launcher/base/Opciones.h"
-#include "launcher/companion/Efectos.h"
 #include "launcher/companion/GestoresJuego.h"
-#include "launcher/companion/MusicaAuto.h"
-#include "launcher/companion/PanelOpciones.h"
-#include "launcher/companion/ResumenOpciones.h"
+#include "launcher/companion/calidad/Efectos.h"
+#include "launcher/companion/calidad/MusicaAuto.h"
+#include "launcher/companion/opciones/PanelOpciones.h"
+#include "launcher/companion/opciones/ResumenOpciones.h"
 
 namespace launcher {
 

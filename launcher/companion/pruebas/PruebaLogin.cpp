@@ -1,10 +1,10 @@
 #include "launcher/companion/pruebas/PruebaLogin.h"
 
 #include "launcher/base/Sesion.h"
-#include "launcher/companion/BarraTexto.h"
+#include "launcher/companion/barra/BarraTexto.h"
 #include "launcher/companion/tactil/Objetos.h"
-#include "launcher/shell/Acceso.h"
-#include "launcher/shell/PantallaInicio.h"
+#include "launcher/shell/inicio/Acceso.h"
+#include "launcher/shell/inicio/PantallaInicio.h"
 #include "runtime/text/TextField.h"
 
 namespace launcher {

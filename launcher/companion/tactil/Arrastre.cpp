@@ -1,8 +1,8 @@
 #include "launcher/companion/tactil/Arrastre.h"
 
 #include "launcher/base/Juego.h"
-#include "launcher/companion/Tactil.h"
 #include "launcher/companion/tactil/Desplazable.h"
+#include "launcher/companion/tactil/Tactil.h"
 #include "runtime/display/Sprite.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "launcher/companion/tactil/DobleToque.h"
 
 #include "launcher/base/Capas.h"
-#include "launcher/companion/Tactil.h"
 #include "launcher/companion/tactil/Objetos.h"
 #include "launcher/companion/tactil/Sinteticos.h"
+#include "launcher/companion/tactil/Tactil.h"
 #include "runtime/input/MouseEvent.h"
 
 namespace launcher {

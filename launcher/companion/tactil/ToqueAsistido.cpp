@@ -3,10 +3,10 @@
 #include "launcher/base/Capas.h"
 #include "launcher/base/Opciones.h"
 #include "launcher/base/Textos.h"
-#include "launcher/companion/Tactil.h"
 #include "launcher/companion/tactil/Botones.h"
 #include "launcher/companion/tactil/Objetos.h"
 #include "launcher/companion/tactil/Sinteticos.h"
+#include "launcher/companion/tactil/Tactil.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/MouseEvent.h"
 

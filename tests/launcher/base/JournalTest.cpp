@@ -1,5 +1,5 @@
 #include "launcher/base/Registro.h"
-#include "launcher/shell/VezAnterior.h"
+#include "launcher/shell/diagnostico/VezAnterior.h"
 #include "tests/launcher_support/LauncherTest.h"
 
 namespace test {

@@ -1,5 +1,5 @@
 #include "launcher/base/Opciones.h"
-#include "launcher/companion/PanelOpciones.h"
+#include "launcher/companion/opciones/PanelOpciones.h"
 #include "tests/launcher/companion/OptionsFixture.h"
 
 namespace test {

@@ -1,6 +1,6 @@
 #include "launcher/base/Opciones.h"
-#include "launcher/companion/Ocultos.h"
-#include "launcher/companion/PanelOpciones.h"
+#include "launcher/companion/ocultos/Ocultos.h"
+#include "launcher/companion/opciones/PanelOpciones.h"
 #include "runtime/core/Dictionary.h"
 #include "tests/launcher/companion/OptionsFixture.h"
 

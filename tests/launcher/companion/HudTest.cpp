@@ -1,5 +1,5 @@
-#include "launcher/companion/Ping.h"
-#include "launcher/companion/ResumenOpciones.h"
+#include "launcher/companion/hud/Ping.h"
+#include "launcher/companion/opciones/ResumenOpciones.h"
 #include "runtime/input/MouseEvent.h"
 #include "runtime/text/TextField.h"
 #include "tests/launcher/companion/OptionsFixture.h"

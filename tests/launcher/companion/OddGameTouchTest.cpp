@@ -1,6 +1,6 @@
 // A game whose classes have the expected names, but not the expected members.
 
-#include "launcher/companion/Chat.h"
+#include "launcher/companion/barra/Chat.h"
 #include "runtime/core/DefineClass.h"
 #include "tests/launcher/companion/TouchScene.h"
 

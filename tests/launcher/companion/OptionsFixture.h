@@ -3,7 +3,7 @@
 #include "launcher/base/Ajustes.h"
 #include "launcher/base/Capas.h"
 #include "launcher/base/Geometria.h"
-#include "launcher/companion/Hud.h"
+#include "launcher/companion/hud/Hud.h"
 #include "launcher/shell/Recarga.h"
 #include "tests/game_support/QuickLoader.h"
 #include "tests/game_support/StandinGame.h"

@@ -1,4 +1,4 @@
-#include "launcher/companion/Ping.h"
+#include "launcher/companion/hud/Ping.h"
 
 #include "launcher/base/Opciones.h"
 #include "runtime/core/DefineClass.h"

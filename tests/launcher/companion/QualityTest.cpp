@@ -1,4 +1,4 @@
-#include "launcher/companion/CalidadGrafica.h"
+#include "launcher/companion/calidad/CalidadGrafica.h"
 #include "runtime/render/Canvas.h"
 #include "runtime/storage/LocalObjects.h"
 #include "tests/launcher/companion/OptionsFixture.h"

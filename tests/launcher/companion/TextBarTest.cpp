@@ -1,8 +1,8 @@
-#include "launcher/companion/BarraTexto.h"
+#include "launcher/companion/barra/BarraTexto.h"
 
 #include "launcher/base/Opciones.h"
 #include "launcher/base/Sesion.h"
-#include "launcher/shell/PantallaInicio.h"
+#include "launcher/shell/inicio/PantallaInicio.h"
 #include "runtime/core/List.h"
 #include "runtime/input/NativeTextField.h"
 #include "tests/launcher/companion/TouchScene.h"

@@ -1,5 +1,5 @@
 #include "launcher/base/Geometria.h"
-#include "launcher/companion/Zoom.h"
+#include "launcher/companion/menu/Zoom.h"
 #include "runtime/input/MouseEvent.h"
 #include "runtime/input/PointerRouter.h"
 #include "tests/launcher/companion/TouchScene.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "launcher/base/Capas.h"
-#include "launcher/companion/Tactil.h"
+#include "launcher/companion/tactil/Tactil.h"
 #include "runtime/text/TextField.h"
 #include "tests/game_support/QuickLoader.h"
 #include "tests/game_support/StandinGame.h"

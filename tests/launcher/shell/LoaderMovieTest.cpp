@@ -1,6 +1,6 @@
-#include "launcher/companion/CopiaLoading.h"
+#include "launcher/companion/cache/CopiaLoading.h"
 #include "launcher/shell/Recarga.h"
-#include "launcher/shell/Ticket.h"
+#include "launcher/shell/carga/Ticket.h"
 #include "runtime/movie/StartupParameters.h"
 #include "runtime/storage/Files.h"
 #include "tests/launcher_support/LauncherTest.h"

@@ -1,5 +1,5 @@
-#include "launcher/shell/ReinicioApp.h"
-#include "launcher/shell/VigiaMemoria.h"
+#include "launcher/shell/vigilancia/ReinicioApp.h"
+#include "launcher/shell/vigilancia/VigiaMemoria.h"
 #include "tests/launcher/SupervisedGame.h"
 
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "launcher/shell/RedSeguridad.h"
+#include "launcher/shell/pantalla/RedSeguridad.h"
 #include "tests/game_support/QuickLoader.h"
 #include "tests/game_support/StandinGame.h"
 #include "tests/launcher_support/LauncherTest.h"

@@ -1,7 +1,7 @@
 #include "launcher/base/Capas.h"
 #include "launcher/shell/Avisos.h"
 #include "launcher/shell/Recarga.h"
-#include "launcher/shell/TextoError.h"
+#include "launcher/shell/diagnostico/TextoError.h"
 #include "runtime/core/ErrorEvent.h"
 #include "runtime/movie/LoaderContext.h"
 #include "runtime/text/TextField.h"

@@ -1,8 +1,8 @@
 #include "framework/toplevel/StageReferance.h"
 #include "launcher/base/Geometria.h"
-#include "launcher/companion/Zoom.h"
-#include "launcher/shell/InformePantalla.h"
-#include "launcher/shell/Ventana.h"
+#include "launcher/companion/menu/Zoom.h"
+#include "launcher/shell/pantalla/InformePantalla.h"
+#include "launcher/shell/pantalla/Ventana.h"
 #include "tests/launcher_support/LauncherTest.h"
 
 namespace test {

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "launcher/base/Funcion.h"
+#include "launcher/companion/cache/ListaCache.h"
+
+#include <QHash>
+
+namespace launcher {
+
+class CacheJuego;
+class CarpetaCache;
+class Hud;
+class IndiceCache;
+class UsoCache;
+struct Respuesta;
+
+enum class EstadoCache { SinPedir, Pidiendo, Lista, Apagada, Error, No };
+
+/// Gives the game's files versions from the web service's list, so that the game's file cache keeps them.
+class CacheRecursos final : public Funcion {
+public:
+    enum class Peticion { Si, No, Borrar };
+
+    /// Once in a run, and again after the player has switched the cache off and on.
+    void pedirListaCache();
+    /// There is something to do as soon as the game has read its configuration.
+    bool esperaInyeccion() const;
+    void inyectarCache();
+    void seguirCache();
+    void guardarIndice();
+    void cambiarCache(Peticion peticion);
+
+    /// The option is on, and the running game has the list's versions.
+    bool enMarcha() const;
+    const ListaCache& lista() const { return cacheLista_; }
+    /// Whether that key of the game's table of versions was put there from the list.
+    bool esVersionPuesta(const QString& clave) const { return versionesPuestas_.contains(clave); }
+
+    QString textoCache() const;
+    /// The bytes and the files held, and the files and the bytes that needed no download in this run.
+    double cacheTotal() const;
+    int cacheArchivos() const;
+    int cacheAciertos() const;
+    double cacheAhorrado() const;
+
+    void olvidarPartida() override;
+
+private:
+    void alResponder(const Respuesta& respuesta, const std::optional<ListaCache>& guardada);
+    bool usarListaNueva(const Respuesta& respuesta);
+    void usarLista(ListaCache lista, const QString& motivo);
+    bool faltaInyectar() const;
+    bool juegoPreparado() const;
+    void ponerVersiones();
+    int quitarLosQueSobran();
+    void quitarVersiones();
+    void apagar();
+
+    Usa<CacheJuego> cacheJuego_{this};
+    Usa<CarpetaCache> carpeta_{this};
+    Usa<Hud> hud_{this};
+    Usa<IndiceCache> indice_{this};
+    Usa<UsoCache> uso_{this};
+
+    EstadoCache cacheEstado_ = EstadoCache::SinPedir;
+    ListaCache cacheLista_;
+    /// Grows when the player switches the cache off, so that an answer on its way is dropped.
+    int apagados_ = 0;
+    bool cacheInyectada_ = false;
+    QHash<QString, QString> versionesPuestas_;
+};
+
+} // namespace launcher
+
+template <>
+struct rt::EnumNames<launcher::EstadoCache> {
+    static constexpr std::array names{"", "pidiendo", "lista", "apagada", "error", "no"};
+};

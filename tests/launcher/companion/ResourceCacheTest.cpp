@@ -1,0 +1,281 @@
+#include "framework/loader/LoaderManagerII.h"
+#include "framework/loader/LoaderSavingManager.h"
+#include "framework/ui/ComponentSetting.h"
+#include "launcher/base/Memoria.h"
+#include "launcher/companion/cache/CacheRecursos.h"
+#include "launcher/companion/cache/Descarga.h"
+#include "runtime/codec/Compression.h"
+#include "runtime/storage/Files.h"
+#include "tests/launcher_support/LauncherTest.h"
+#include "tests/support/TestDevice.h"
+#include "tests/support/TestTransport.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace launcher {
+namespace {
+
+using Peticion = CacheRecursos::Peticion;
+using test::HasText;
+using testing::ElementsAre;
+
+const QString base = "https://files.test/Res/";
+const QString lowerBase = base.toLower();
+const QString md5 = "0123456789abcdef0123456789abcdef";
+const QByteArray content = "0123456789";
+
+/// The launcher around the real framework, with a list and files of the test's choosing.
+class ResourceCache : public test::LauncherTest {
+protected:
+    ResourceCache() {
+        setGame(test::testGameMovie("framework"));
+        rig.transport().serve("https://files.test", content);
+        preDownload(0);
+        list({line("a.png"), line("b.png")});
+    }
+
+    static QString line(const QString& rel, const QString& size = "10", const QString& path = {}) {
+        return QStringList{rel, md5, size, path}.join(u'\t');
+    }
+
+    void list(const QStringList& lines) {
+        answerList(rt::zlibDeflate(("QFCACHE1\tv001\n" + lines.join(u'\n')).toUtf8()));
+    }
+
+    void answerList(const QByteArray& body) { rig.transport().serve("/api/app/cache", body); }
+
+    void preDownload(int mode, double maxMB = 0) {
+        server.webService().settings().ticket["descarga"] = QJsonObject{{"modo", mode}, {"maxMB", maxMB}};
+    }
+
+    /// Does what the game loader does with its configuration and its checksum list.
+    void configureGame() {
+        game().singleton<framework::LoaderSavingManager>().setup();
+        settings().RESOURCE_PATH = base;
+        settings().md5Dic->insert(lowerBase + "core.swf", md5);
+        rig.advance(600);
+    }
+
+    void play() {
+        enterGame();
+        configureGame();
+    }
+
+    void playAgain() {
+        restart();
+        rig.transport().forgetRequests();
+        play();
+    }
+
+    /// Loads a file as the game would, and has the game's cache written and the launcher's index follow.
+    QByteArray load(const QString& rel) {
+        QByteArray loaded;
+        const auto keep = [&](framework::LoaderInfo&, const rt::Value& bytes) { loaded = bytes.toBytes(); };
+        game().singleton<framework::LoaderManagerII>().load(base + rel, 1, 8, {rig.observer(), keep});
+        rig.advance(1000);
+        game().singleton<framework::LoaderSavingManager>().saveFilesToLocal();
+        rig.advance(5000);
+        return loaded;
+    }
+
+    bool isCached(const QString& rel) {
+        return game().singleton<framework::LoaderSavingManager>().checkIsCached(lowerBase + rel);
+    }
+
+    QStringList indexed() {
+        return QJsonDocument::fromJson(privateFile("cache/indice.json").toUtf8()).object().keys();
+    }
+
+    QStringList downloads() {
+        QStringList paths;
+        for (const auto& request : rig.transport().requests("https://files.test"))
+            paths << request.path().section(u'/', 2);
+        return paths;
+    }
+
+    framework::ComponentSetting& settings() { return game().singleton<framework::ComponentSetting>(); }
+    CacheRecursos& cache() { return piece<CacheRecursos>(); }
+    rt::PrivateFolder& storage() { return rig.service<rt::Files>().storage(); }
+};
+
+TEST_F(ResourceCache, AListedFileIsKeptAndGoesWhenItLeavesTheList) {
+    play();
+    EXPECT_TRUE(logged("versión puesta a 2 archivos (0 ya la traían del sq)"));
+    load("a.png");
+    EXPECT_THAT(indexed(), ElementsAre("a.png"));
+
+    answerList("IGUAL");
+    playAgain();
+    EXPECT_EQ(rig.transport().requests("/api/app/cache").back().field("tengo"), "v001");
+    EXPECT_EQ(load("a.png"), content);
+    EXPECT_THAT(downloads(), ElementsAre());
+    EXPECT_EQ(cache().textoCache(), "1 arch 0 MB, sin bajar 1 (0 MB)");
+
+    list({line("b.png")});
+    playAgain();
+    EXPECT_TRUE(logged("1 quitados (ya no están en la lista)"));
+    EXPECT_FALSE(isCached("a.png"));
+}
+
+TEST_F(ResourceCache, ABadAnswerLeavesTheRunWithoutAListAndLosesNothing) {
+    play();
+    load("a.png");
+    const QByteArray bomb = rt::zlibDeflate("QFCACHE1\tv002\n" + QByteArray(40 << 20, '\n'));
+    const test::Answer answers[] = {{.status = 500},
+                                    {.body = "0123456789abcdef"},
+                                    {.body = "no list, but long enough"},
+                                    {.body = rt::zlibDeflate("OTHER\tversion one\n")},
+                                    {.body = bomb}};
+    for (const test::Answer& answer : answers) {
+        rig.transport().serve("/api/app/cache", answer);
+        playAgain();
+        EXPECT_TRUE(logged("esta partida sin caché de recursos"));
+        EXPECT_TRUE(isCached("a.png"));
+    }
+
+    rig.transport().inject("/api/app/cache", test::Fault::Unreachable);
+    playAgain();
+    EXPECT_TRUE(logged("lista v001 (sin respuesta del servidor: la guardada)"));
+}
+
+TEST_F(ResourceCache, DamagedFilesOfItsOwnReadAsEmpty) {
+    writePrivateFile("cache/lista.bin", "damaged");
+    writePrivateFile("cache/indice.json", R"({"a.png": [7, 1, "old"], "b.png": [1], "c.png": 3})");
+    play();
+    EXPECT_EQ(rig.transport().requests("/api/app/cache").back().field("tengo"), "");
+    EXPECT_EQ(cache().cacheTotal(), 7);
+
+    writePrivateFile("cache/indice.json", "{[");
+    playAgain();
+    EXPECT_EQ(cache().cacheArchivos(), 0);
+}
+
+TEST_F(ResourceCache, TheServerCanSwitchItOff) {
+    play();
+    load("a.png");
+    answerList("APAGADA");
+    playAgain();
+    EXPECT_FALSE(isCached("a.png"));
+    EXPECT_EQ(privateFile("cache/indice.json"), "{}");
+}
+
+TEST_F(ResourceCache, TrimmingTakesTheOldestAndSparesWhatIsInUse) {
+    const QString thirtyMega = rt::toText(30 * MEGA);
+    list({line("used.png", thirtyMega), line("old.png", thirtyMega), line("mid.png", thirtyMega),
+          line("new.png", "10485760")});
+    const auto record = [](double size, int lastUse) { return QJsonArray{size * MEGA, lastUse, md5}; };
+    writePrivateFile("cache/indice.json", QJsonDocument({{"used.png", record(30, 1)},
+                                                         {"old.png", record(30, 9)},
+                                                         {"mid.png", record(30, 10)},
+                                                         {"new.png", record(10, 11)}})
+                                              .toJson());
+    play();
+    storage().simulateFreeSpace(qint64(250 * MEGA));
+    load("used.png");
+    EXPECT_TRUE(logged("límite 75.0 MB / 4000 archivos superado (4, 100.0 MB): quitados 2"));
+    EXPECT_THAT(indexed(), ElementsAre("new.png", "used.png"));
+}
+
+TEST_F(ResourceCache, AWipeWaitsForTheResourceBase) {
+    play();
+    load("a.png");
+    restart();
+    enterGame();
+    cache().cambiarCache(Peticion::Borrar);
+    EXPECT_THAT(indexed(), ElementsAre("a.png"));
+    EXPECT_FALSE(logged("caché de recursos borrada"));
+
+    configureGame();
+    EXPECT_FALSE(isCached("a.png"));
+    EXPECT_THAT(indexed(), ElementsAre());
+}
+
+TEST_F(ResourceCache, SwitchingOffTakesBackOnlyItsOwnVersionsAndIgnoresALateList) {
+    list({line("a.png"), line("core.swf")});
+    play();
+    cache().cambiarCache(Peticion::No);
+    EXPECT_THAT(settings().md5Dic->keys(), ElementsAre(lowerBase + "core.swf"));
+
+    cache().cambiarCache(Peticion::Si);
+    cache().cambiarCache(Peticion::No);
+    rig.advance(5000);
+    EXPECT_EQ(settings().md5Dic->size(), 1);
+
+    cache().cambiarCache(Peticion::Si);
+    rig.advance(5000);
+    EXPECT_EQ(settings().md5Dic->size(), 2);
+}
+
+TEST_F(ResourceCache, PreDownloadedFilesAreServedInTheNextRun) {
+    preDownload(2);
+    list({line("equip/hat.png"), line("a.png", "x", "v7/A.png"), line("../../../up.png")});
+    play();
+    rig.advance(19'000);
+    EXPECT_THAT(downloads(), ElementsAre());
+    ASSERT_TRUE(waitForLine("TERMINADA (todo guardado): 4 archivos"));
+    EXPECT_THAT(downloads(), ElementsAre("core.swf", "v7/A.png", HasText("up.png"), "equip/hat.png"));
+    EXPECT_THAT(indexed(), ElementsAre("../../../up.png", "a.png", "equip/hat.png"));
+    EXPECT_THAT(QDir(rig.dataDirectory() + "/..").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                ElementsAre("data", "package"));
+
+    playAgain();
+    EXPECT_EQ(load("a.png"), content);
+    EXPECT_EQ(load("core.swf"), content);
+    ASSERT_TRUE(waitForLine("0 archivos por bajar"));
+    EXPECT_THAT(downloads(), ElementsAre());
+}
+
+TEST_F(ResourceCache, OnlyAWholeFileIsPreDownloaded) {
+    preDownload(2);
+    list({line("missing.png"), line("cut.png", "0"), line("short.png", "11"), line("good.png")});
+    rig.transport().serve("missing.png", test::Answer{.status = 404, .body = content});
+    rig.transport().inject("cut.png", test::Fault::Cut);
+    play();
+    ASSERT_TRUE(waitForLine("TERMINADA"));
+    EXPECT_EQ(count("no se pudo bajar"), 3);
+    EXPECT_THAT(indexed(), ElementsAre("good.png"));
+    EXPECT_FALSE(isCached("short.png"));
+}
+
+TEST_F(ResourceCache, ThePreDownloadStopsAfterTooManyFailures) {
+    preDownload(2);
+    QStringList wrongSizes;
+    for (int i = 0; i < 50; ++i)
+        wrongSizes << line(rt::format("{}.png", i), "99");
+    list(wrongSizes);
+    play();
+    ASSERT_TRUE(waitForLine("demasiados fallos (40)"));
+    EXPECT_EQ(takeErrors("demasiados fallos"), 1);
+    EXPECT_EQ(count("no se pudo bajar"), 5);
+    EXPECT_EQ(piece<Descarga>().textoDescarga(), "parada 41/51 (1 bajados, 0 MB)");
+}
+
+TEST_F(ResourceCache, ThePreDownloadWaitsForWifiAndYieldsToAFullDisk) {
+    preDownload(1);
+    auto& interfaces = rig.device().system().interfaces;
+    interfaces = {{"lo", true, 1}, {"RMNET0", true, 1}, {"wlan0", false, 0}};
+    play();
+    ASSERT_TRUE(waitForLine("en pausa (sin Wi-Fi (modo «solo Wi-Fi»))"));
+
+    interfaces->back().active = true;
+    ASSERT_TRUE(rig.advanceUntil([&] { return !downloads().isEmpty(); }));
+    storage().simulate(rt::PrivateFolder::Condition::Full);
+    ASSERT_TRUE(waitForLine("TERMINADA (tope de espacio"));
+    EXPECT_TRUE(logged("no se pudo guardar " + lowerBase + "core.swf"));
+    EXPECT_FALSE(isCached("core.swf"));
+}
+
+TEST_F(ResourceCache, AFileThatArrivesAfterSwitchingOffIsDropped) {
+    preDownload(2);
+    play();
+    ASSERT_TRUE(rig.advanceUntil([&] { return downloads().contains("a.png"); }));
+    cache().cambiarCache(Peticion::No);
+    rig.advance(5000);
+    EXPECT_FALSE(isCached("a.png"));
+    EXPECT_EQ(cache().cacheArchivos(), 0);
+}
+
+} // namespace
+} // namespace launcher
