@@ -43,7 +43,7 @@ QStringList checkCache(RealApp& app) {
     QStringList names;
     for (const QString& request : requests(app).filter(RESOURCE_REQUEST)) {
         const QString name = request.sliced(RESOURCE_REQUEST.size());
-        const QString key = "resource-" + name.toLower().replace('.', '-').replace('/', '-');
+        const QString key = "resa-" + name.toLower().replace('.', '-').replace('/', '-');
         if (index && index->contains(key)) {
             EXPECT_TRUE(dataOf(key).toBytes() == resources.file(name)) << "The copy is damaged: " << name;
             names << name;
