@@ -267,6 +267,17 @@ TEST_F(ResourceCache, ThePreDownloadWaitsForWifiAndYieldsToAFullDisk) {
     EXPECT_FALSE(isCached("core.swf"));
 }
 
+TEST_F(ResourceCache, ThePreDownloadRestsInTheBackground) {
+    preDownload(2);
+    play();
+    goToBackground();
+    rig.advance(60'000);
+    EXPECT_TRUE(logged("descarga completa: en pausa (segundo plano)"));
+    EXPECT_THAT(downloads(), ElementsAre());
+    comeBack();
+    ASSERT_TRUE(waitForLine("TERMINADA (todo guardado): 3 archivos"));
+}
+
 TEST_F(ResourceCache, AFileThatArrivesAfterSwitchingOffIsDropped) {
     preDownload(2);
     play();
