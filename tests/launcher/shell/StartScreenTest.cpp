@@ -242,13 +242,15 @@ TEST_F(Update, AMandatoryOneBarsTheGameAndOpensNoOtherHost) {
     EXPECT_EQ(takeErrors("@other.example/a"), 1);
 }
 
-TEST_F(Update, AnOddManifestChangesNothingAndOnlyTheFirstFailureIsRetried) {
-    for (const char* body :
-         {"{", R"({"version":"9"})", R"({"ok":true,"version":{},"minima":[],"memoria":7})"}) {
+TEST_F(Update, AnOddManifestOffersNothingAndOnlyTheFirstFailureIsRetried) {
+    for (const char* body : {"{", R"({"ok":true,"version":{},"minima":[],"memoria":7})",
+                             R"({"version":"9","memoria":{"aviso":900,"reinicio":1100}})"}) {
         rig.transport().serve("android.json", body);
         restart();
         EXPECT_FALSE(shows("versión nueva")) << body;
     }
+    EXPECT_TRUE(logged("umbrales del servidor (android.json): aviso 900 MB · reinicio 1100 MB"))
+        << "the thresholds hold without ok";
 
     rig.transport().forgetRequests();
     rig.transport().inject("android.json", Fault::Unreachable);
