@@ -13,4 +13,9 @@ if(NOT key_length EQUAL 23 OR NOT QUENFIELD_CLAVE_APP MATCHES "^[A-Za-z0-9-]+$")
     message(FATAL_ERROR "QUENFIELD_CLAVE_APP must be 23 letters, digits and hyphens")
 endif()
 
+# The password and the session travel to this address.
+if(NOT QUENFIELD_SERVIDOR MATCHES "^https://[^/]")
+    message(FATAL_ERROR "QUENFIELD_SERVIDOR must be an https:// address")
+endif()
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in ${PROJECT_BINARY_DIR}/generated/BuildSettings.h @ONLY)
