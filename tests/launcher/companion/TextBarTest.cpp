@@ -224,6 +224,20 @@ TEST_F(TextBarTest, OpensForAFieldThatTakesTheFocusOnlyWhenTheFingerWasNearIt) {
     EXPECT_EQ(count("cogió el foco sin que el toque llegara a ella"), 1);
 }
 
+TEST_F(TextBarTest, TakesTheRuntimesKeyboardOverForAFieldPressedWithoutAClick) {
+    play();
+    open("openBag");
+    const auto amount = client.find<rt::TextField>("amount");
+    const int requests = softKeyboard().requests;
+    // The finger slides off the field, so that no click reaches it.
+    finger.drag(centreOf(amount), centreOf(amount) + QPointF(300, 0));
+    EXPECT_FALSE(isOpen() || softKeyboard().isShown);
+    EXPECT_EQ(softKeyboard().requests, requests);
+    rig.advance(PAUSE);
+    EXPECT_EQ(bar().editTf(), amount.get());
+    EXPECT_TRUE(logged("escribir: teclado del runtime cancelado para runtime::Sprite"));
+}
+
 TEST_F(TextBarTest, ShowsAsManyOfTheLastChatLinesAsFitAboveTheKeyboard) {
     play();
     for (int line = 1; line <= 6; ++line)
