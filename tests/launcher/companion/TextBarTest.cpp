@@ -190,6 +190,21 @@ TEST_F(TextBarTest, OpensWithItsOwnBoxWhenTheNativeFieldCannotBeMade) {
     EXPECT_THAT(summary(), HasText("(caja) err 1"));
 }
 
+TEST_F(TextBarTest, AKeyboardThatFailsToShowStillLeavesABarThatWrites) {
+    play();
+    open("openBag");
+    softKeyboard().showFailure = "averiado";
+    softKeyboard().rectangleFailure = "averiado";
+    tapAndWait("amount");
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(takeErrors("teclado: no se pudo mostrar el campo: averiado"), 1);
+
+    rig.advance(2 * PAUSE);
+    EXPECT_EQ(takeErrors("teclado: Android no subió el teclado"), 1);
+    keyboard.type("5");
+    EXPECT_EQ(textOf("amount"), "15");
+}
+
 TEST_F(TextBarTest, AsksForTheKeyboardThatSuitsTheField) {
     using Label = rt::ReturnKeyLabel;
     play();
