@@ -103,10 +103,12 @@ TEST_F(Diagnostics, AStuckLoadIsProbedReportedAndShownWithoutAnySecret) {
                              "\nPrimer error: ninguno\nAvance: la carga avanzó por última vez hace 63 s\n+",
                              "prueba HTTPS: HTTP 200"})
         EXPECT_THAT(reports()[0].text, HasText(text));
-    for (const QString& secret :
-         {QString(standin::demo::PASSWORD), piece<launcher::Sesion>().token(),
-          marcha().ticketJuego->value("key").toString(), QString(launcher::CLAVE_APP)})
-        EXPECT_FALSE(reports()[1].text.contains(secret)) << secret;
+    const QStringList secrets{standin::demo::PASSWORD, piece<launcher::Sesion>().token(),
+                              marcha().ticketJuego->value("key").toString(), launcher::CLAVE_APP};
+    for (const standin::Report& report : reports()) {
+        for (const QString& secret : secrets)
+            EXPECT_FALSE(report.text.contains(secret)) << report.reason << ": " << secret;
+    }
 
     keyboard.press(rt::keys::BACK);
     EXPECT_FALSE(shows("Diagnóstico de la app"));
