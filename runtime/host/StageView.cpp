@@ -6,12 +6,34 @@
 #include "runtime/display/Stage.h"
 
 #include <QPainter>
+#include <QScreen>
 
 namespace rt {
+
+namespace {
+
+/// How far the screen is turned from the way that it is meant to be held.
+StageOrientation orientationOf(const QScreen& screen) {
+    switch (screen.angleBetween(screen.nativeOrientation(), screen.orientation())) {
+    case 90:
+        return StageOrientation::RotatedRight;
+    case 180:
+        return StageOrientation::UpsideDown;
+    case 270:
+        return StageOrientation::RotatedLeft;
+    default:
+        return StageOrientation::Default;
+    }
+}
+
+} // namespace
 
 StageView::StageView(Runtime& runtime, Window& window)
     : runtime_(runtime), window_(window), input_(runtime, window), renderer_(runtime.service<Stage>()) {
     fitStage();
+    watchScreen(window_.screen());
+    QObject::connect(&window_, &QWindow::screenChanged, &noticesEnd_,
+                     [this](QScreen* screen) { watchScreen(screen); });
     window_.setContent(this);
     runtime_.service<FrameClock>().setAfterFrame([this] { present(); });
 }
@@ -70,6 +92,20 @@ void StageView::followVisibility() {
     else if (!isFirst)
         application.activate();
     present();
+}
+
+void StageView::watchScreen(QScreen* screen) {
+    QObject::disconnect(orientationNotice_);
+    if (screen)
+        orientationNotice_ = QObject::connect(screen, &QScreen::orientationChanged, &noticesEnd_,
+                                              [this] { followOrientation(); });
+    followOrientation();
+}
+
+void StageView::followOrientation() {
+    if (const QScreen* screen = window_.screen())
+        runtime_.systemDomain().guard(
+            [&] { runtime_.service<Stage>().setOrientation(orientationOf(*screen)); });
 }
 
 void StageView::present() {

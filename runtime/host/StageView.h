@@ -5,6 +5,10 @@
 #include "runtime/input/NativeTextLayer.h"
 #include "runtime/render/Renderer.h"
 
+#include <QObject>
+
+class QScreen;
+
 namespace rt {
 
 /// Shows the stage in the window, and tells the runtime what happens to the window.
@@ -19,6 +23,8 @@ private:
     void paint(QPainter& painter) override;
     void fitStage();
     void followVisibility();
+    void watchScreen(QScreen* screen);
+    void followOrientation();
     void present();
 
     Runtime& runtime_;
@@ -28,6 +34,9 @@ private:
     std::vector<NativeTextLayer::Look> nativeLooks_;
     /// Unknown until the window first appears, which is no return from the background.
     std::optional<bool> isSeen_;
+    /// Ends the screen's notices along with the view.
+    QObject noticesEnd_;
+    QMetaObject::Connection orientationNotice_;
 };
 
 } // namespace rt
