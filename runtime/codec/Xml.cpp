@@ -49,13 +49,6 @@ QString Xml::name() const {
     return QString::fromUtf8(element_.name());
 }
 
-QString Xml::text() const {
-    QString text;
-    for (const pugi::xml_node node : element_.children())
-        text += QString::fromUtf8(node.value());
-    return text.trimmed();
-}
-
 bool Xml::hasAttribute(const QString& name) const {
     return !element_.attribute(name.toUtf8().constData()).empty();
 }

@@ -31,8 +31,6 @@ public:
     static Ref<Xml> create(const QString& name);
 
     QString name() const;
-    /// The text directly inside the element, without the white space around it.
-    QString text() const;
 
     bool hasAttribute(const QString& name) const;
     /// Empty for a missing attribute.

@@ -57,7 +57,6 @@ TEST(Codec, XmlElementsOutliveTheirRootAndKeepAttributeOrder) {
     items[0]->setAttribute("a", "<");
     items[0]->setAttribute("z", "2");
     EXPECT_EQ(items[0]->toString(), R"(<i z="2" b="ñ&amp;" a="&lt;"/>)");
-    EXPECT_EQ(items[1]->text(), "t");
 
     EXPECT_TRUE(Xml::parse(" ")->descendants().empty());
     for (const char* malformed : {"<r><a></r>", "<r a='1", "just words"})
