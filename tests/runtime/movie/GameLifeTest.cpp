@@ -1,4 +1,5 @@
 #include "runtime/core/DefineClass.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/MovieClip.h"
 #include "runtime/display/Stage.h"
 #include "runtime/movie/StartupParameters.h"
@@ -50,6 +51,30 @@ class Game : public rt::Sprite {
 
 const auto registration = rt::defineClass<Game, rt::Sprite>("lifeTest", "test.Game").constructor();
 
+/// A button of the game that takes itself apart in its own handler, after that handler has ended the game.
+class Button : public rt::Sprite {
+public:
+    std::function<void()> endGame;
+
+    void onPoke() {
+        removeFromParent();
+        endGame();
+        dispose();
+        setX(1);
+    }
+
+    void dispose() {
+        removeEventListener("poke", {this, &Button::onPoke});
+        picture_->bitmapData()->dispose();
+        removeChildren();
+    }
+
+private:
+    void construct() override { addEventListener("poke", {this, &Button::onPoke}); }
+
+    rt::Ref<rt::Bitmap> picture_ = addNew<rt::Bitmap>(make<rt::BitmapData>(4, 4));
+};
+
 struct GameLifeTest : testing::Test {
     Rig rig;
     rt::Stage& stage = rig.service<rt::Stage>();
@@ -78,17 +103,10 @@ TEST_F(GameLifeTest, AGameUnloadedByItsOwnListenerFallsSilentAndStartsAfresh) {
     rig.advance(200);
     EXPECT_THAT(diary, testing::IsSupersetOf({"start 1 for ana", "frame", "timer", "tween"}));
 
-    {
-        const auto game = loader->content().as<Game>();
-        rt::Sprite* button = game->addNew<rt::Sprite>().get();
-        const auto unload = [&, button] {
-            button->removeFromParent();
-            loader->unloadAndStop();
-            std::exchange(loader, nullptr)->removeFromParent();
-            button->setX(1);
-        };
-        button->addEventListener("poke", {button, unload});
-    }
+    loader->content().as<Game>()->addNew<Button>()->endGame = [&] {
+        loader->unloadAndStop();
+        std::exchange(loader, nullptr)->removeFromParent();
+    };
     diary.clear();
     loader->content().as<Game>()->getChildAt(0)->dispatch("poke", rt::EventFlags{.bubbles = true});
     rig.advance(5000);
