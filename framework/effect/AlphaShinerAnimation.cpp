@@ -1,7 +1,7 @@
 #include "framework/effect/AlphaShinerAnimation.h"
 
 #include "framework/CodeUnit.h"
-#include "runtime/tween/Tweener.h"
+#include "runtime/tween/TweenEngine.h"
 
 namespace framework {
 
@@ -25,26 +25,26 @@ void AlphaShinerAnimation::init(const rt::Ref<rt::DisplayObject>& target, const 
 }
 
 void AlphaShinerAnimation::play() {
-    auto& tweener = service<rt::Tweener>();
-    if (!mask_ || tweener.isTweening(mask_) || !attach())
+    auto& tweens = service<rt::TweenEngine>();
+    if (!mask_ || tweens.hasTweens(mask_) || !attach())
         return;
-    tweener.start(mask_, {.duration = rt::roundToInt(options_.speed * millisPerSecond),
-                          .from = {{"alpha", 0}},
-                          .to = {{"alpha", 1}},
-                          .easing = rt::Easing::SineOut,
-                          .yoyo = options_.isLoop});
+    tweens.start(mask_, {.duration = rt::roundToInt(options_.speed * millisPerSecond),
+                         .from = {{"alpha", 0}},
+                         .to = {{"alpha", 1}},
+                         .easing = rt::Easing::SineOut,
+                         .yoyo = options_.isLoop});
 }
 
 void AlphaShinerAnimation::stop() {
     if (!detach())
         return;
     mask_->setAlpha(0);
-    service<rt::Tweener>().killTweensOf(mask_);
+    service<rt::TweenEngine>().stopTweensOf(mask_);
 }
 
 void AlphaShinerAnimation::dispose() {
     if (mask_)
-        service<rt::Tweener>().killTweensOf(mask_);
+        service<rt::TweenEngine>().stopTweensOf(mask_);
     ShineEffect::dispose();
 }
 

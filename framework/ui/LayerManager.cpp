@@ -8,7 +8,7 @@
 #include "framework/utils/ObjectUtils.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/MouseEvent.h"
-#include "runtime/tween/Tweener.h"
+#include "runtime/tween/TweenEngine.h"
 
 namespace framework {
 
@@ -162,16 +162,16 @@ void LayerManager::fadeIn(const Display& source) {
     source->setAlpha(0);
     const auto stopAll = [this, source] {
         source->removeEventListener(Component::DISPOSE, {this, &LayerManager::onFadingSourceDisposed});
-        service<rt::Tweener>().killTweensOf(source);
+        service<rt::TweenEngine>().stopTweensOf(source);
     };
-    service<rt::Tweener>().start(
+    service<rt::TweenEngine>().start(
         source, {.duration = fadeInTime, .to = {{"alpha", 1}}, .onComplete = {this, stopAll}});
     // A window that is closed while it fades in would otherwise be kept alive by its tween.
     source->addEventListener(Component::DISPOSE, {this, &LayerManager::onFadingSourceDisposed});
 }
 
 void LayerManager::onFadingSourceDisposed(rt::Event& event) {
-    service<rt::Tweener>().killTweensOf(event.target());
+    service<rt::TweenEngine>().stopTweensOf(event.target());
 }
 
 } // namespace framework

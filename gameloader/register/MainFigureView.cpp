@@ -13,7 +13,7 @@
 #include "runtime/core/DefineClass.h"
 #include "runtime/display/Stage.h"
 #include "runtime/input/KeyboardEvent.h"
-#include "runtime/tween/Tweener.h"
+#include "runtime/tween/TweenEngine.h"
 
 namespace gameloader {
 
@@ -144,8 +144,8 @@ void MainFigureView::onNoviceProcessSaveComplete() {
 
 void MainFigureView::dispose() {
     const rt::Ref keepAlive = this;
-    service<rt::Tweener>().killTweensOf(chooseView_);
-    service<rt::Tweener>().killTweensOf(inputNameView_);
+    service<rt::TweenEngine>().stopTweensOf(chooseView_);
+    service<rt::TweenEngine>().stopTweensOf(inputNameView_);
     framework::ObjectUtils::disposeAllChildren(this);
     dropReferences();
     removeFromParent();

@@ -1,6 +1,6 @@
 #include "gameloader/register/PanelMotion.h"
 
-#include "runtime/tween/Tweener.h"
+#include "runtime/tween/TweenEngine.h"
 
 namespace gameloader {
 
@@ -12,9 +12,9 @@ constexpr rt::Millis hideStepTime = 300;
 constexpr rt::Millis showTime = 800;
 
 void replaceMotion(const rt::Ref<rt::DisplayObject>& panel, Tween motion) {
-    auto& tweener = panel->service<rt::Tweener>();
-    tweener.killTweensOf(panel);
-    tweener.start(panel, std::move(motion));
+    auto& tweens = panel->service<rt::TweenEngine>();
+    tweens.stopTweensOf(panel);
+    tweens.start(panel, std::move(motion));
 }
 
 void flyOff(const rt::Ref<rt::DisplayObject>& panel) {

@@ -7,7 +7,7 @@
 #include "runtime/core/DefineClass.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/input/MouseEvent.h"
-#include "runtime/tween/Tweener.h"
+#include "runtime/tween/TweenEngine.h"
 
 namespace gameloader {
 
@@ -65,17 +65,17 @@ void RoleItem::hide() {
 void RoleItem::fade(double maskAlpha, double selectAlpha, rt::Callback<void()> onComplete) {
     // A selection that is still fading in would go on to start its effect.
     cancelFades();
-    auto& tweener = service<rt::Tweener>();
-    tweener.start(maskPicture_, {.duration = fadeTime, .to = {{"alpha", maskAlpha}}});
-    tweener.start(selectClip_, {.duration = fadeTime,
-                                .delay = fadeTime,
-                                .to = {{"alpha", selectAlpha}},
-                                .onComplete = std::move(onComplete)});
+    auto& tweens = service<rt::TweenEngine>();
+    tweens.start(maskPicture_, {.duration = fadeTime, .to = {{"alpha", maskAlpha}}});
+    tweens.start(selectClip_, {.duration = fadeTime,
+                               .delay = fadeTime,
+                               .to = {{"alpha", selectAlpha}},
+                               .onComplete = std::move(onComplete)});
 }
 
 void RoleItem::cancelFades() {
-    service<rt::Tweener>().killTweensOf(maskPicture_);
-    service<rt::Tweener>().killTweensOf(selectClip_);
+    service<rt::TweenEngine>().stopTweensOf(maskPicture_);
+    service<rt::TweenEngine>().stopTweensOf(selectClip_);
 }
 
 void RoleItem::playSelection() {

@@ -4,7 +4,7 @@
 
 namespace rt {
 
-/// One tween on its way, as the Tweener holds it.
+/// One tween on its way, as the TweenEngine holds it.
 class ActiveTween final : public Object {
 public:
     ActiveTween(Ref<Object> target, Tween tween) : target_(std::move(target)), tween_(std::move(tween)) {}

@@ -2,7 +2,7 @@
 
 #include "framework/utils/ClassUtils.h"
 #include "runtime/core/DefineClass.h"
-#include "runtime/tween/Tweener.h"
+#include "runtime/tween/TweenEngine.h"
 #include "standin/client/CodeUnit.h"
 #include "standin/client/Commands.h"
 #include "standin/client/Managers.h"
@@ -61,10 +61,10 @@ private:
                                                   {150.0 + index * 190, index % 2 ? 22.0 : -4.0});
         addLabel(*figure, name, {-45, -62, 90, 20},
                  {.size = 12, .color = 0x33240F, .bold = true, .align = rt::TextAlign::Center});
-        service<rt::Tweener>().start(figure, {.duration = 4000 + index * 700,
-                                              .to = {{"x", figure->x() + 110}},
-                                              .easing = rt::Easing::SineInOut,
-                                              .yoyo = true});
+        service<rt::TweenEngine>().start(figure, {.duration = 4000 + index * 700,
+                                                  .to = {{"x", figure->x() + 110}},
+                                                  .easing = rt::Easing::SineInOut,
+                                                  .yoyo = true});
     }
 
     void layOut(QSizeF stage) override {

@@ -1,6 +1,6 @@
 #include "framework/effect/AddMovieEffect.h"
 #include "framework/effect/EffectManager.h"
-#include "runtime/tween/Tweener.h"
+#include "runtime/tween/TweenEngine.h"
 #include "tests/framework/ui/Showroom.h"
 
 namespace framework {
@@ -80,7 +80,7 @@ TEST_F(Effects, TheGlowPulsesUntilItIsStopped) {
     effect->stop();
     EXPECT_EQ(colorAt(middle), keyColor);
     EXPECT_EQ(colorAt(beside), 0xFFFFFFu);
-    EXPECT_EQ(rig.service<rt::Tweener>().count(), 0);
+    EXPECT_EQ(rig.service<rt::TweenEngine>().count(), 0);
 }
 
 TEST_F(Effects, TheManagerKeepsOnlyWhatCouldBeMade) {

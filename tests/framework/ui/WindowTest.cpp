@@ -1,6 +1,6 @@
 #include "framework/effect/EffectManager.h"
 #include "framework/ui/text/FilterFrameText.h"
-#include "runtime/tween/Tweener.h"
+#include "runtime/tween/TweenEngine.h"
 #include "tests/framework/ui/Showroom.h"
 
 namespace framework {
@@ -155,7 +155,7 @@ TEST_F(Window, LeavesNothingBehindWhenItIsClosedInTheMiddleOfEverything) {
         EXPECT_TRUE(window->isDie);
         for (const auto& effect : effects)
             singleton<EffectManager>().removeEffect(effect);
-        EXPECT_EQ(rig.service<rt::Tweener>().count(), 0);
+        EXPECT_EQ(rig.service<rt::TweenEngine>().count(), 0);
         runFrames();
 
         // Asked while the window is still held, as its listeners would otherwise end with it.

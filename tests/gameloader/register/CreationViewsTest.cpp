@@ -1,6 +1,6 @@
 #include "gameloader/RegisterLuncher.h"
 #include "runtime/text/TextEditor.h"
-#include "runtime/tween/Tweener.h"
+#include "runtime/tween/TweenEngine.h"
 #include "tests/gameloader/ScriptedClient.h"
 #include "tests/gameloader/register/Creator.h"
 
@@ -48,7 +48,7 @@ TEST_F(CreationViewsTest, OnlyTheCardOfAnotherRoleChangesTheSelection) {
     // The clear corner of the second card's picture lies over the first card.
     finger.tap(player.role(2)->localToGlobal({12, 20}));
     EXPECT_FALSE(portraits()->isPlaying());
-    EXPECT_EQ(rig.service<rt::Tweener>().count(), 0);
+    EXPECT_EQ(rig.service<rt::TweenEngine>().count(), 0);
 
     finger.moveTo({5, 5});
     EXPECT_EQ(player.role(1)->alpha(), 1);
@@ -93,7 +93,7 @@ TEST_F(CreationViewsTest, UnloadingInMidMotionLeavesNoTweenAndNoView) {
     const auto luncher = find<RegisterLuncher>();
     luncher->unload();
     luncher->unload();
-    EXPECT_EQ(rig.service<rt::Tweener>().count(), 0);
+    EXPECT_EQ(rig.service<rt::TweenEngine>().count(), 0);
     player.settle();
     EXPECT_FALSE(find<MainFigureView>());
     EXPECT_FALSE(find<RoleItem>());

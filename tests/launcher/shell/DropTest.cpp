@@ -5,7 +5,7 @@
 #include "runtime/core/Dictionary.h"
 #include "runtime/core/ErrorEvent.h"
 #include "runtime/text/TextField.h"
-#include "runtime/tween/Tweener.h"
+#include "runtime/tween/TweenEngine.h"
 #include "tests/launcher/SupervisedGame.h"
 
 namespace test {
@@ -153,14 +153,14 @@ TEST_F(DropTest, TheGamesOwnAlertReloadsInTheMiddleOfDownloadsAndTweens) {
     server.gameSocket().cut();
     ASSERT_TRUE(waitForLine("el botón del aviso del juego (1) ahora recarga el juego"));
     ASSERT_GT(transport.inFlight(), 0);
-    ASSERT_GT(rig.service<rt::Tweener>().count(), 0);
+    ASSERT_GT(rig.service<rt::TweenEngine>().count(), 0);
 
     // The launcher's veil keeps fingers from the alert.
     piece<launcher::Capas>().capaCaida->setVisible(false);
     tap("Aceptar");
     EXPECT_TRUE(logged("RECARGA del juego (botón del aviso del juego"));
     EXPECT_FALSE(oldQueue);
-    EXPECT_EQ(rig.service<rt::Tweener>().count(), 0);
+    EXPECT_EQ(rig.service<rt::TweenEngine>().count(), 0);
 
     expectBackInTheGame(2);
     EXPECT_FALSE(client.instance(QUEUE).get("notExist").has("left-over"));

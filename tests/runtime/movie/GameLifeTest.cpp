@@ -4,7 +4,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/movie/StartupParameters.h"
 #include "runtime/net/HttpLoader.h"
-#include "runtime/tween/Tweener.h"
+#include "runtime/tween/TweenEngine.h"
 #include "tests/support/Movies.h"
 #include "tests/support/TestTransport.h"
 #include "tests/support/Testing.h"
@@ -37,7 +37,7 @@ class Game : public rt::Sprite {
         stage.addEventListener("poke", {this, [this] { note("poke"); }});
         addEventListener(rt::Event::REMOVED_FROM_STAGE, {this, [this] { note("removed"); }});
         every(100, [this] { note("timer"); });
-        service<rt::Tweener>().start(
+        service<rt::TweenEngine>().start(
             this,
             {.duration = 500, .to = {{"x", 9}}, .yoyo = true, .onUpdate = {this, [this] { note("tween"); }}});
         request_->addEventListener(rt::Event::COMPLETE, {this, [this] { note("answer"); }});
@@ -114,7 +114,7 @@ TEST_F(GameLifeTest, AGameUnloadedByItsOwnListenerFallsSilentAndStartsAfresh) {
     EXPECT_THAT(diary, ElementsAre());
     EXPECT_EQ(domain->objects().size(), 0u);
     EXPECT_EQ(stage.numChildren(), 0);
-    EXPECT_EQ(rig.service<rt::Tweener>().count(), 0);
+    EXPECT_EQ(rig.service<rt::TweenEngine>().count(), 0);
     EXPECT_EQ(rig.transport().inFlight(), 0);
 
     prepare("bea");

@@ -1,4 +1,4 @@
-#include "runtime/tween/Tweener.h"
+#include "runtime/tween/TweenEngine.h"
 
 #include "runtime/core/Domain.h"
 #include "runtime/display/Stage.h"
@@ -8,14 +8,14 @@
 
 namespace rt {
 
-void Tweener::start(const Ref<Object>& target, Tween tween) {
+void TweenEngine::start(const Ref<Object>& target, Tween tween) {
     if (target->isSilenced())
         return;
     tweens_.push_back(target->make<ActiveTween>(target, std::move(tween)));
-    service<Stage>().addEventListener(Event::ENTER_FRAME, {this, &Tweener::tick});
+    service<Stage>().addEventListener(Event::ENTER_FRAME, {this, &TweenEngine::tick});
 }
 
-void Tweener::killTweensOf(const Ref<Object>& target) {
+void TweenEngine::stopTweensOf(const Ref<Object>& target) {
     for (const auto& tween : tweens_) {
         if (tween->moves(target))
             tween->end();
@@ -23,16 +23,16 @@ void Tweener::killTweensOf(const Ref<Object>& target) {
     dropEnded();
 }
 
-bool Tweener::isTweening(const Ref<Object>& target) const {
+bool TweenEngine::hasTweens(const Ref<Object>& target) const {
     return std::ranges::any_of(tweens_, [&](const auto& tween) { return tween->moves(target); });
 }
 
-int Tweener::count() const {
+int TweenEngine::count() const {
     return static_cast<int>(
         std::ranges::count_if(tweens_, [](const auto& tween) { return !tween->hasEnded(); }));
 }
 
-void Tweener::tick() {
+void TweenEngine::tick() {
     // Callbacks start and kill tweens, so the walk is over a copy.
     for (const auto& tween : std::vector(tweens_)) {
         if (tween->isDue())
@@ -40,10 +40,10 @@ void Tweener::tick() {
     }
     dropEnded();
     if (tweens_.empty())
-        service<Stage>().removeEventListener(Event::ENTER_FRAME, {this, &Tweener::tick});
+        service<Stage>().removeEventListener(Event::ENTER_FRAME, {this, &TweenEngine::tick});
 }
 
-void Tweener::advance(ActiveTween& tween) {
+void TweenEngine::advance(ActiveTween& tween) {
     try {
         if (!tween.hasBegun()) {
             for (const auto& other : tweens_)
@@ -58,14 +58,14 @@ void Tweener::advance(ActiveTween& tween) {
     }
 }
 
-void Tweener::dropEnded() {
+void TweenEngine::dropEnded() {
     // The list is whole again before the ended ones go, since their targets may kill tweens as they die.
     const auto all = std::exchange(tweens_, {});
     std::ranges::copy_if(all, std::back_inserter(tweens_),
                          [](const auto& tween) { return !tween->hasEnded(); });
 }
 
-void Tweener::sever() {
+void TweenEngine::sever() {
     std::exchange(tweens_, {});
 }
 
