@@ -2,8 +2,10 @@
 #include "gameloader/UserInfo.h"
 #include "gameloader/utils/CrytoUtils.h"
 #include "runtime/device/PageBridge.h"
+#include "runtime/movie/Picture.h"
 #include "standin/server/game/LoginCipher.h"
 #include "tests/gameloader/LoaderRun.h"
+#include "tests/support/Screenshot.h"
 
 namespace gameloader {
 namespace {
@@ -137,6 +139,29 @@ TEST_F(LoadingTest, AnUnusableConfigurationEndsTheStart) {
         kill();
     }
     EXPECT_EQ(transport.count(), transport.count("config.xml"));
+}
+
+TEST_F(LoadingTest, TheMainLoadingScreenShowsTheDownloadedBackgroundWhenItFits) {
+    constexpr unsigned downloaded = 0x19C37D;
+    const std::pair<QSize, bool> cases[] = {
+        {{1000, 600}, true}, {{900, 500}, true}, {{1001, 600}, false}, {{900, 499}, false}, {{}, false}};
+    for (const auto& [size, isShown] : cases) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(downloaded);
+        transport.serve("background.jpg",
+                        size.isEmpty() ? test::Answer{.status = 404}
+                                       : test::Answer{.body = rt::movie::encodePicture(picture, "png")});
+        // The client's own files never come, so the screen stays.
+        transport.inject("/resa/2.png", test::Fault::Stall);
+        start();
+        ASSERT_TRUE(rig.advanceUntil([this] { return shows("Total Progress"); }));
+
+        const QSizeF margin = (stage().stageSize() - QSizeF(1000, 600)) / 2;
+        const QPointF inPicture(margin.width() + 450, margin.height() + 150);
+        EXPECT_EQ(test::colorOnScreen(rig, inPicture) == downloaded, isShown)
+            << size.width() << "x" << size.height();
+        kill();
+    }
 }
 
 } // namespace
