@@ -77,7 +77,7 @@ void BajadaLoading::leerDescarga(const QJsonValue& descarga) {
     descarga_->configurar(modo, maxMB);
     if (modo > 0)
         paso(format("descarga completa: modo {} ({}), tope {} MB", modo,
-                    modo == 1 ? "solo Wi-Fi" : "también con datos", maxMB));
+                    modo == 1 ? "solo Wi-Fi" : "también con datos", descarga_->topeMB()));
 }
 
 bool BajadaLoading::usarCopia(const Carga& carga, const VersionLoading& version) {

@@ -239,6 +239,23 @@ TEST_F(ResourceCache, OnlyAWholeFileIsPreDownloaded) {
     EXPECT_FALSE(isCached("short.png"));
 }
 
+TEST_F(ResourceCache, TheTicketsPreDownloadIsJournalledWithTheCapInForce) {
+    const std::pair<QJsonObject, const char*> tickets[] = {
+        {{{"modo", 1}}, "modo 1 (solo Wi-Fi), tope 300 MB"},
+        {{{"modo", 2}, {"maxMB", "mucho"}}, "modo 2 (también con datos), tope 300 MB"},
+        {{{"modo", 2}, {"maxMB", -1}}, "tope 300 MB"},
+        {{{"modo", 2}, {"maxMB", 512.5}}, "tope 512.5 MB"},
+    };
+    for (const auto& [descarga, line] : tickets) {
+        server.webService().settings().ticket["descarga"] = descarga;
+        forgetJournal();
+        loadGame();
+        EXPECT_EQ(count("descarga completa: modo"), 1);
+        EXPECT_TRUE(logged(line)) << line;
+        kill();
+    }
+}
+
 TEST_F(ResourceCache, ThePreDownloadStopsAfterTooManyFailures) {
     preDownload(2);
     QStringList wrongSizes;
