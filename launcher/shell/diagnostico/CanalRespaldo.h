@@ -10,10 +10,10 @@ class PanelDiag;
 class CanalRespaldo final : public Funcion {
 public:
     void enviar843(const QString& motivo, const QString& texto);
-
-private:
+    /// Journals how a report ended, and tells the player in the panel.
     void alTerminar(bool aceptado, const QString& resultado);
 
+private:
     Usa<PanelDiag> panelDiag_{this};
 };
 

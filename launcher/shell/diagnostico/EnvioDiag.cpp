@@ -84,6 +84,10 @@ void EnvioDiag::alResponder(const QString& motivo, const QString& texto, const R
     if (respuesta.estado == DEMASIADOS_ENVIOS)
         panelDiag_->avisoDiag(error.isEmpty() ? "Demasiados envíos seguidos. Espera unos minutos." : error,
                               true);
+    else if (respuesta.certificadoRechazado)
+        // Whoever stands in between would read the app's key, the player's name and the journal.
+        canalRespaldo_->alTerminar(false, "el certificado del servidor no es de fiar (alguien puede estar en "
+                                          "medio): el diagnóstico no se manda sin cifrar por el 843");
     else
         canalRespaldo_->enviar843(motivo, texto);
 }

@@ -50,6 +50,7 @@ void Actualizacion::alResponder(const Respuesta& respuesta) {
     case Respuesta::Fin::Completa:
         paso(format("red: android.json por HTTPS OK ({} ms)", respuesta.duracion));
         return leerManifiesto(respuesta.json());
+    case Respuesta::Fin::EstadoError:
     case Respuesta::Fin::Fallo:
         return alFallar(*respuesta.error);
     case Respuesta::Fin::Seguridad:

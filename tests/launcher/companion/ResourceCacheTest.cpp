@@ -135,6 +135,14 @@ TEST_F(ResourceCache, ABadAnswerLeavesTheRunWithoutAListAndLosesNothing) {
         EXPECT_TRUE(isCached("a.png"));
     }
 
+    // The first half holds the whole list; what came before the connection broke is still no answer.
+    const QByteArray newer = rt::zlibDeflate("QFCACHE1\tv002\n" + line("c.png").toUtf8());
+    rig.transport().serve("/api/app/cache", {.body = newer + QByteArray(newer.size(), '\n')});
+    rig.transport().inject("/api/app/cache", test::Fault::Cut, 1);
+    forgetJournal();
+    playAgain();
+    EXPECT_TRUE(logged("sin lista (HTTP 200"));
+
     rig.transport().inject("/api/app/cache", test::Fault::Unreachable);
     playAgain();
     EXPECT_TRUE(logged("lista v001 (sin respuesta del servidor: la guardada)"));

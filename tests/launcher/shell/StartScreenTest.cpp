@@ -141,6 +141,37 @@ TEST_F(StartScreen, ARefusedTicketUnlocksThePanelAndSaysWhy) {
     enterGame();
 }
 
+TEST_F(StartScreen, AnAnswerCutShortOrTooLongIsNoAnswer) {
+    const QByteArray account = R"({"ok":true,"token":"t0k3n","usuario":"ana","nombre":"Ana"})";
+    const QByteArray ticket = R"({"ok":true,"config":"https://game.example/config.xml"})";
+    const auto padded = [](const QByteArray& json, qsizetype size) { return json + QByteArray(size, ' '); };
+    allowErrors("inicio de sesión: HTTP 200 · sin respuesta");
+    allowErrors("ticket: HTTP 200 · sin respuesta");
+    start();
+    // Half of it arrives, which is the whole JSON; and 50 MB, which would be whole.
+    for (const auto& [body, isCut] :
+         {std::pair{padded(account, account.size()), true}, {padded(account, 50 << 20), false}}) {
+        rig.transport().serve("/api/app/entrar", {.body = body}, 1);
+        if (isCut)
+            rig.transport().inject("/api/app/entrar", Fault::Cut, 1);
+        signIn();
+        rig.advance(100);
+        EXPECT_TRUE(shows("No se pudo iniciar sesión (200)."));
+        EXPECT_EQ(rig.transport().count("/api/app/ticket"), 0);
+    }
+    restart();
+    EXPECT_FALSE(shows("Hola")) << "nothing of it was stored";
+
+    rig.transport().serve("/api/app/ticket", {.body = padded(ticket, ticket.size())}, 1);
+    rig.transport().inject("/api/app/ticket", Fault::Cut, 1);
+    signIn();
+    rig.advance(100);
+    EXPECT_TRUE(shows("No se pudo entrar (200)."));
+    EXPECT_EQ(rig.transport().count("/client/") + rig.transport().count("/api/app/cache"), 0);
+    restart();
+    enterGame();
+}
+
 TEST_F(StartScreen, SigningOutEndsTheSessionOnBothSides) {
     enterGame();
     goToBackground();
