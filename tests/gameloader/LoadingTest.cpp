@@ -115,6 +115,17 @@ TEST_F(LoadingTest, ShowsARefusalAndReturnsHome) {
     EXPECT_EQ(transport.count("/login"), 2);
 }
 
+TEST_F(LoadingTest, ReturnsHomeOnlyToAWebAddress) {
+    editConfig(R"(<SITE value="[^"]*")", R"(<SITE value="mailto:a@example.test?attach=/data/x")");
+    server.accounts().named(standin::demo::ACTIVE)->refusal = "Ip Is Forbid ";
+    start();
+    rig.advance(60'000);
+
+    EXPECT_TRUE(shows("This IP address is banned."));
+    EXPECT_THAT(opened, IsEmpty());
+    EXPECT_THAT(rig.takeUncaughtErrors(), ElementsAre(HasText("SecurityError")));
+}
+
 TEST_F(LoadingTest, AnUnknownSiteAsksNothingAndOpensNothing) {
     parameters["site"] = "nowhere";
     start();

@@ -4,11 +4,15 @@
 #include "launcher/shell/inicio/Actualizacion.h"
 #include "launcher/shell/inicio/PantallaInicio.h"
 #include "runtime/device/Application.h"
+#include "runtime/storage/EncryptedStore.h"
 #include "runtime/storage/Files.h"
 #include "runtime/text/TextField.h"
 #include "tests/launcher_support/LauncherTest.h"
+#include "tests/support/Texts.h"
 
 #include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace test {
 namespace {
@@ -74,6 +78,53 @@ TEST_F(StartScreen, WithoutRememberOnlyTheUserNameIsKept) {
     EXPECT_FALSE(shows("Hola"));
     EXPECT_EQ(piece<PantallaInicio>().campoUsuario()->text(), "ana");
     EXPECT_TRUE(piece<PantallaInicio>().recordar());
+}
+
+/// What a hostile service can send, and an older build kept: far more text than any place shows.
+class HugeTexts : public StartScreen {
+protected:
+    static constexpr qsizetype HUGE_TEXT = 3'000'000;
+
+    /// The greeting and the status line hold no more than a few lines each.
+    bool showsOnlyShortTexts() {
+        return !topmostText(&stage(), [](const QString& text) { return text.size() > 200; });
+    }
+    std::optional<QByteArray> storedName() { return rig.service<rt::EncryptedStore>().item("nombre"); }
+};
+
+TEST_F(HugeTexts, ANameTooLongToBeRealThatAnOlderRunStoredReadsAsAbsent) {
+    storeSetting("token", "t");
+    storeSetting("usuario", "ana");
+    storeSetting("nombre", QString(50'000'000, 'n'));
+    for (int run = 0; run < 2; ++run) {
+        start();
+        EXPECT_TRUE(shows("Hola, ana")) << run;
+        EXPECT_TRUE(showsOnlyShortTexts()) << run;
+        EXPECT_FALSE(storedName()) << "it would still weigh on every read of the store";
+        kill();
+    }
+}
+
+TEST_F(HugeTexts, OnlyTheStartOfAHugeNameOrErrorIsKeptAndShown) {
+    const QString huge(HUGE_TEXT, 'N');
+    rig.transport().serve("/api/app/entrar", {401, QJsonDocument(QJsonObject{{"error", huge}}).toJson()}, 1);
+    allowErrors("inicio de sesión: HTTP 401");
+    start();
+    signIn();
+    rig.advance(100);
+    EXPECT_TRUE(shows("NNNN…"));
+    EXPECT_TRUE(showsOnlyShortTexts());
+
+    server.accounts().named(standin::demo::ACTIVE)->displayName = huge;
+    signIn();
+    ASSERT_TRUE(waitForLine("inicio de sesión: HTTP 200 OK"));
+    EXPECT_EQ(storedName(), QString(63, 'N').append(u'…').toUtf8());
+    for (const QString& line : journal())
+        EXPECT_LT(line.size(), 2100);
+
+    restart();
+    EXPECT_TRUE(shows("Hola, NNNN"));
+    EXPECT_TRUE(showsOnlyShortTexts());
 }
 
 TEST_F(StartScreen, EveryFailedSignInLeavesAFormThatWorks) {
