@@ -4,6 +4,7 @@
 #include "runtime/device/PageBridge.h"
 #include "runtime/movie/Picture.h"
 #include "standin/server/game/LoginCipher.h"
+#include "standin/server/resources/Pictures.h"
 #include "tests/gameloader/LoaderRun.h"
 #include "tests/support/Screenshot.h"
 
@@ -153,6 +154,20 @@ TEST_F(LoadingTest, AnUnusableConfigurationEndsTheStart) {
 }
 
 TEST_F(LoadingTest, TheMainLoadingScreenShowsTheDownloadedBackgroundWhenItFits) {
+    const QPoint inPicture(450, 150);
+    const auto shownInPicture = [&] {
+        // The client's own files never come, so the screen stays.
+        transport.inject("/resa/2.png", test::Fault::Stall);
+        start();
+        EXPECT_TRUE(rig.advanceUntil([this] { return shows("Total Progress"); }));
+        const QSizeF margin = (stage().stageSize() - QSizeF(1000, 600)) / 2;
+        const unsigned color = test::colorOnScreen(rig, QPointF(margin.width(), margin.height()) + inPicture);
+        kill();
+        return color;
+    };
+    // The stand-in's own picture is one of a size that the screen takes as it is.
+    EXPECT_EQ(shownInPicture(), QImage::fromData(standin::backgroundPicture()).pixel(inPicture) & 0xFFFFFF);
+
     constexpr unsigned downloaded = 0x19C37D;
     const std::pair<QSize, bool> cases[] = {
         {{1000, 600}, true}, {{900, 500}, true}, {{1001, 600}, false}, {{900, 499}, false}, {{}, false}};
@@ -162,16 +177,7 @@ TEST_F(LoadingTest, TheMainLoadingScreenShowsTheDownloadedBackgroundWhenItFits) 
         transport.serve("background.jpg",
                         size.isEmpty() ? test::Answer{.status = 404}
                                        : test::Answer{.body = rt::movie::encodePicture(picture, "png")});
-        // The client's own files never come, so the screen stays.
-        transport.inject("/resa/2.png", test::Fault::Stall);
-        start();
-        ASSERT_TRUE(rig.advanceUntil([this] { return shows("Total Progress"); }));
-
-        const QSizeF margin = (stage().stageSize() - QSizeF(1000, 600)) / 2;
-        const QPointF inPicture(margin.width() + 450, margin.height() + 150);
-        EXPECT_EQ(test::colorOnScreen(rig, inPicture) == downloaded, isShown)
-            << size.width() << "x" << size.height();
-        kill();
+        EXPECT_EQ(shownInPicture() == downloaded, isShown) << size.width() << "x" << size.height();
     }
 }
 
