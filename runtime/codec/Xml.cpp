@@ -98,6 +98,27 @@ std::vector<Ref<Xml>> Xml::descendants(const QString& name) const {
     return found;
 }
 
+std::vector<Ref<Xml>> Xml::descendantsOutside(const QString& name, const QString& fence) const {
+    const auto isWanted = elementsNamed(name);
+    const auto isFence = elementsNamed(fence);
+    std::vector<Ref<Xml>> found;
+    // A walk by hand, without recursion, as it must skip the subtrees of fences.
+    for (pugi::xml_node node = element_.first_child(); node;) {
+        if (isWanted(node))
+            found.push_back(view(document_, node));
+        if (node.first_child() && !isFence(node)) {
+            node = node.first_child();
+            continue;
+        }
+        while (node != element_ && !node.next_sibling())
+            node = node.parent();
+        if (node == element_)
+            break;
+        node = node.next_sibling();
+    }
+    return found;
+}
+
 Ref<Xml> Xml::child(const QString& name) const {
     const auto node = element_.find_child(elementsNamed(name));
     return node ? view(document_, node) : nullptr;
