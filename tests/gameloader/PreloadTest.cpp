@@ -81,7 +81,8 @@ TEST_F(PreloadTest, NestedSectionsAndRulesCountWhatTheyHoldOnce) {
     constexpr int rules = 10'000;
     QString config = "<config>";
     for (int rule = 0; rule < rules; ++rule)
-        config += rt::format("<update><version from='{}' to='{}'><file value='none{}'/>", rule, rule + 1, rule);
+        config +=
+            rt::format("<update><version from='{}' to='{}'><file value='none{}'/>", rule, rule + 1, rule);
     config += QString("</version></update>").repeated(rules) + "</config>";
     auto& cache = singleton<framework::LoaderSavingManager>();
     cache.checkCloseShardObject();
