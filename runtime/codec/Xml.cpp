@@ -72,6 +72,10 @@ void Xml::setAttribute(const QString& name, const QString& value) {
     attribute.set_value(value.toUtf8().constData());
 }
 
+void Xml::appendAttribute(const QString& name, const QString& value) {
+    element_.append_attribute(name.toUtf8().constData()).set_value(value.toUtf8().constData());
+}
+
 void Xml::removeAttribute(const QString& name) {
     element_.remove_attribute(name.toUtf8().constData());
 }

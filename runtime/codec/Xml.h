@@ -39,6 +39,8 @@ public:
     std::vector<Attribute> attributes() const;
     /// A new attribute goes last.
     void setAttribute(const QString& name, const QString& value);
+    /// For a name that the element does not have yet: unlike `setAttribute`, it does not look for it first.
+    void appendAttribute(const QString& name, const QString& value);
     void removeAttribute(const QString& name);
 
     /// Elements in document order: those of that name, or all when the name is empty.
