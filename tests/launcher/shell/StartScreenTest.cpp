@@ -309,6 +309,14 @@ TEST_F(Update, AnOptionalOneOffersThePackageForThisDeviceAndCanBePutOff) {
     enterGame();
 }
 
+TEST_F(Update, AHugeVersionOrSizeShowsOnlyItsStart) {
+    const QString huge(3'000'000, '9');
+    server.webService().settings().manifest = {{"version", huge}, {"apk", "/q.apk"}, {"mb", huge}};
+    start();
+    EXPECT_TRUE(shows("Hay una versión nueva: 999"));
+    EXPECT_FALSE(topmostText(&stage(), [](const QString& text) { return text.size() > 200; }));
+}
+
 TEST_F(Update, AMandatoryOneBarsTheGameAndOpensNoOtherHost) {
     storeSetting("token", "old");
     server.webService().settings().manifest = {
