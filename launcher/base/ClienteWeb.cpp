@@ -8,13 +8,6 @@
 
 namespace launcher {
 
-namespace {
-
-/// The resource list is the longest answer: 60000 entries compress to some 2 MB.
-constexpr qint64 MAX_RESPUESTA_API = 8 * 1024 * 1024;
-
-} // namespace
-
 QJsonObject Respuesta::json() const {
     return QJsonDocument::fromJson(cuerpo).object();
 }
@@ -35,7 +28,7 @@ void ClienteWeb::api(const QString& ruta, const rt::FormFields& datos, AlTermina
                              .method = rt::HttpMethod::Post,
                              .fields = {{"v", configuracion_->version()}},
                              .headers = {cabeceraApp(), {"X-Quenfield-Clave", CLAVE_APP}},
-                             .maxBody = MAX_RESPUESTA_API};
+                             .maxBody = MAX_RESPUESTA};
     for (const auto& [nombre, valor] : datos)
         peticion.fields.set(nombre, valor);
     if (sesion_->abierta())

@@ -50,6 +50,10 @@ struct Respuesta {
 /// Makes all of the launcher's HTTP requests. Each calls back exactly once, unless its loader is closed.
 class ClienteWeb final : public Pieza {
 public:
+    /// The longest answer that the web service gives, for every request to it; downloads take the runtime's.
+    /// The resource list is the longest: 60000 entries compress to some 2 MB.
+    static constexpr qint64 MAX_RESPUESTA = 8 * 1024 * 1024;
+
     using AlTerminar = rt::Callback<void(const Respuesta&)>;
 
     /// Any request, as it is given. One that cannot be started calls back at once.

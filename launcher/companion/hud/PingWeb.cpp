@@ -29,7 +29,8 @@ void PingWeb::hacerPing() {
     enCurso_ = Peticion{.inicio = now()};
     const Ref<rt::HttpLoader> cargador =
         web().pedir({.url = format("{}/api/app/ping?n={}", configuracion().servidor(), ++pingEnviados_),
-                     .headers = {web().cabeceraApp()}},
+                     .headers = {web().cabeceraApp()},
+                     .maxBody = ClienteWeb::MAX_RESPUESTA},
                     {this, [this](const Respuesta& respuesta) { terminar(respuesta.completa()); }});
     // A request that could not be started has ended already.
     if (!enCurso_)

@@ -87,7 +87,7 @@ void Sondas::sondaSelectList(const QJsonObject& ticket) {
 }
 
 void Sondas::sondaPeticion(const QString& nombre, const QString& url, const rt::FormFields& datos) {
-    web().pedir({.url = url, .fields = datos},
+    web().pedir({.url = url, .fields = datos, .maxBody = ClienteWeb::MAX_RESPUESTA},
                 {this, [=, this](const Respuesta& respuesta) {
                      paso(format("sonda {}: {} → {}", nombre, sinConsulta(url), resultadoDe(respuesta)),
                           !respuesta.completa());
@@ -96,7 +96,8 @@ void Sondas::sondaPeticion(const QString& nombre, const QString& url, const rt::
 
 void Sondas::probarHttps() {
     web().pedir({.url = configuracion().servidor() + "/descargas/android.json",
-                 .fields = {{"prueba", wallTime().toMSecsSinceEpoch()}}},
+                 .fields = {{"prueba", wallTime().toMSecsSinceEpoch()}},
+                 .maxBody = ClienteWeb::MAX_RESPUESTA},
                 {this, [this](const Respuesta& respuesta) {
                      paso(resultadoHttps(respuesta), !respuesta.completa());
                  }});

@@ -44,7 +44,8 @@ qint64 comparar(const QString& a, const QString& b) {
 
 void Actualizacion::comprobarActualizacion() {
     web().pedir({.url = configuracion().servidor() + "/descargas/android.json",
-                 .fields = {{"v", configuracion().version()}}},
+                 .fields = {{"v", configuracion().version()}},
+                 .maxBody = ClienteWeb::MAX_RESPUESTA},
                 {this, &Actualizacion::alResponder});
 }
 

@@ -342,6 +342,11 @@ TEST_F(Update, AnOddManifestOffersNothingAndOnlyTheFirstFailureIsRetried) {
     EXPECT_TRUE(logged("umbrales del servidor (android.json): aviso 900 MB · reinicio 1100 MB"))
         << "the thresholds hold without ok";
 
+    // A manifest is a few lines; one of many MB is no manifest, however whole it looks.
+    rig.transport().serve("android.json", R"({"ok":true,"version":"9"})" + QByteArray(9 << 20, ' '));
+    restart();
+    EXPECT_FALSE(shows("versión nueva"));
+
     rig.transport().forgetRequests();
     rig.transport().inject("android.json", Fault::Unreachable);
     restart();
