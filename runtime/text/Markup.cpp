@@ -24,6 +24,9 @@ std::optional<QString> entityNamed(const QString& name) {
 }
 
 QString decodeEntities(const QString& text) {
+    // Most texts between tags hold no entity, and many are empty; a search would cost more than the text.
+    if (!text.contains(u'&'))
+        return text;
     static const QRegularExpression entity(R"(&(#?\w+);)");
     QString decoded;
     qsizetype copied = 0;
@@ -91,6 +94,15 @@ TextStyle changesOfTag(const QString& name, const Attributes& attributes, const 
     return {};
 }
 
+/// The first word of what stands between "<" and ">", after a "/" if any: the element's name. Found by hand,
+/// since a search would cost more than most tags.
+QString nameOf(const QString& tag) {
+    const auto isWordCharacter = [](QChar c) { return c.isLetterOrNumber() || c.isMark() || c == u'_'; };
+    const auto start = std::find_if(tag.begin(), tag.end(), isWordCharacter);
+    const auto end = std::find_if_not(start, tag.end(), isWordCharacter);
+    return QStringView(start, end).toString().toLower();
+}
+
 /// Collects the text between tags, in the style of the elements that are open.
 class MarkupReader {
 public:
@@ -106,8 +118,7 @@ public:
 
     /// What stood between "<" and ">".
     void readTag(const QString& tag) {
-        static const QRegularExpression word(R"(\w+)");
-        const QString name = word.match(tag).captured().toLower();
+        const QString name = nameOf(tag);
         if (name == "br")
             readText("\r");
         else if (tag.startsWith('/'))
