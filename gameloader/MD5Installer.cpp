@@ -14,12 +14,13 @@ using framework::LoaderSavingManager;
 
 namespace {
 
+/// The name and digest of an item.
+using ItemVisitor = std::function<void(std::span<const QString>)>;
+
 /// Sections may nest, but an item inside several of them is still one item.
-std::vector<rt::Ref<rt::Xml>> itemsOf(const rt::Xml& list, const QString& section) {
-    std::vector<rt::Ref<rt::Xml>> items;
+void visitItems(const rt::Xml& list, const QString& section, const ItemVisitor& visit) {
     for (const rt::Ref<rt::Xml>& element : list.descendantsOutside(section, section))
-        std::ranges::move(element->descendants("Item"), std::back_inserter(items));
-    return items;
+        element->visitDescendants("Item", {"name", "md5"}, visit);
 }
 
 } // namespace
@@ -69,22 +70,20 @@ bool MD5Installer::applyUpdateRules() const {
 
 void MD5Installer::fillTables(const rt::Xml& list) const {
     auto& settings = singleton<ComponentSetting>();
-    for (const rt::Ref<rt::Xml>& item : itemsOf(list, "version"))
-        settings.md5Dic->insert(keyOf(*item), item->attribute("md5"));
-    for (const rt::Ref<rt::Xml>& item : itemsOf(list, "check")) {
-        const QString key = keyOf(*item);
-        const QString md5 = item->attribute("md5");
-        settings.md5Dic->insert(key, md5);
-        settings.checkMD5->insert(key, md5);
-        settings.MD5_OBJECT->items().emplace_back(md5);
-    }
-}
-
-QString MD5Installer::keyOf(const rt::Xml& item) const {
-    const bool isDebug = singleton<framework::DisplayLoaderStatics>().isDebug;
-    QString key =
-        (isDebug ? QString() : singleton<ComponentSetting>().RESOURCE_PATH) + item.attribute("name");
-    return key.replace('\\', '/');
+    const QString root =
+        singleton<framework::DisplayLoaderStatics>().isDebug ? QString() : settings.RESOURCE_PATH;
+    const auto keyOf = [&root](const QString& name) {
+        QString key = root + name;
+        return key.replace('\\', '/');
+    };
+    visitItems(list, "version",
+               [&](std::span<const QString> item) { settings.md5Dic->insert(keyOf(item[0]), item[1]); });
+    visitItems(list, "check", [&](std::span<const QString> item) {
+        const QString key = keyOf(item[0]);
+        settings.md5Dic->insert(key, item[1]);
+        settings.checkMD5->insert(key, item[1]);
+        settings.MD5_OBJECT->items().emplace_back(item[1]);
+    });
 }
 
 } // namespace gameloader

@@ -22,7 +22,6 @@ private:
     void onListLoaded(framework::LoaderInfo& download, const rt::Value& text);
     bool applyUpdateRules() const;
     void fillTables(const rt::Xml& list) const;
-    QString keyOf(const rt::Xml& item) const;
 
     State state_ = State::Idle;
     rt::Ref<rt::Xml> config_;

@@ -20,16 +20,58 @@ constexpr std::size_t mostWaitingFiles = 200;
 /// Below every rule's start, so that the next rule empties the index.
 constexpr int brokenVersion = -1;
 
-/// An address whose first "*" stands for a run of word characters, as a pattern over cache keys.
-QRegularExpression keyPattern(const QString& address) {
-    QString pattern = LoaderSavingManager::getPath(address);
-    if (const qsizetype star = pattern.indexOf('*'); star >= 0)
-        pattern.insert(star, "\\w");
-    QRegularExpression expression(pattern);
-    if (!expression.isValid())
-        throw rt::Error("An update rule holds a malformed pattern.");
-    return expression;
-}
+/// An update rule's address as a pattern over cache keys: its key, in which the first "*" stands for a run of
+/// word characters and the rest reads as a regular expression. Most are plain text around at most one "*";
+/// those need no expression for a key that lacks their text, and a rule list can hold very many of them.
+class KeyPattern {
+public:
+    explicit KeyPattern(const QString& address) : text_(LoaderSavingManager::getPath(address)) {
+        const qsizetype star = text_.indexOf('*');
+        hasStar_ = star >= 0;
+        head_ = hasStar_ ? text_.left(star) : text_;
+        tail_ = hasStar_ ? text_.mid(star + 1) : QString();
+        if (hasStar_)
+            text_.insert(star, "\\w");
+        if (!isPlain(head_) || !isPlain(tail_))
+            compile();
+    }
+
+    /// Somewhere in the key, not only at its start.
+    bool foundIn(const QString& key) {
+        if (!expression_) {
+            if (!contains(key, head_))
+                return false;
+            if (!hasStar_)
+                return true;
+            if (!contains(key, tail_))
+                return false;
+            compile();
+        }
+        return expression_->match(key).hasMatch();
+    }
+
+private:
+    static bool isPlain(const QString& text) {
+        return std::ranges::none_of(
+            text, [](QChar character) { return QStringView(u"\\^$.[]|()?*+{}").contains(character); });
+    }
+
+    static bool contains(const QString& key, const QString& text) {
+        return text.isEmpty() || key.contains(text);
+    }
+
+    void compile() {
+        expression_.emplace(text_);
+        if (!expression_->isValid())
+            throw rt::Error("An update rule holds a malformed pattern.");
+    }
+
+    QString text_;
+    QString head_;
+    QString tail_;
+    bool hasStar_ = false;
+    std::optional<QRegularExpression> expression_;
+};
 
 } // namespace
 
@@ -266,9 +308,12 @@ void LoaderSavingManager::applyUpdate(int fromv, int tov, const QStringList& upd
 }
 
 void LoaderSavingManager::removeMatching(const QStringList& patterns) {
-    for (const QString& pattern : patterns) {
-        for (const QString& key : files_->keys().filter(keyPattern(pattern)))
-            files_->remove(key);
+    for (const QString& address : patterns) {
+        KeyPattern pattern(address);
+        for (const QString& key : files_->keys()) {
+            if (pattern.foundIn(key))
+                files_->remove(key);
+        }
     }
 }
 

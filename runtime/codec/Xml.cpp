@@ -102,6 +102,23 @@ std::vector<Ref<Xml>> Xml::descendants(const QString& name) const {
     return found;
 }
 
+void Xml::visitDescendants(const QString& name, const QStringList& attributes,
+                           const std::function<void(std::span<const QString>)>& visit) const {
+    const auto isWanted = elementsNamed(name);
+    std::vector<QByteArray> keys;
+    for (const QString& attribute : attributes)
+        keys.push_back(attribute.toUtf8());
+    std::vector<QString> values(keys.size());
+    element_.find_node([&](pugi::xml_node node) {
+        if (!isWanted(node))
+            return false;
+        for (std::size_t at = 0; at < keys.size(); ++at)
+            values[at] = QString::fromUtf8(node.attribute(keys[at].constData()).value());
+        visit(values);
+        return false;
+    });
+}
+
 std::vector<Ref<Xml>> Xml::descendantsOutside(const QString& name, const QString& fence) const {
     const auto isWanted = elementsNamed(name);
     const auto isFence = elementsNamed(fence);

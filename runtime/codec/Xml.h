@@ -4,7 +4,9 @@
 
 #include <pugixml.hpp>
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace rt {
@@ -50,6 +52,10 @@ public:
     /// not enter fences. With the fence the name itself, they are the outermost such elements, whose subtrees
     /// are disjoint, so that what lies below them is met once however they nest.
     std::vector<Ref<Xml>> descendantsOutside(const QString& name, const QString& fence) const;
+    /// Gives `visit` the values of those attributes (empty when missing) of each descendant of that name, in
+    /// document order. It makes no Xml of each, for lists of very many elements.
+    void visitDescendants(const QString& name, const QStringList& attributes,
+                          const std::function<void(std::span<const QString>)>& visit) const;
     /// The first of them; an empty reference when there is none.
     Ref<Xml> child(const QString& name) const;
     Ref<Xml> descendant(const QString& name) const;

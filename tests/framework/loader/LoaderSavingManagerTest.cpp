@@ -143,6 +143,7 @@ TEST_F(LoaderSavingManagerTest, UpdateRulesRemoveMatchesOrEverything) {
         int version;
     } cases[] = {
         {"<version from='3' to='5'><file value='icon/*.png'/></version>", {"icon-a-b-png", "version"}, 5},
+        {"<version from='3' to='5'><file value='a_1'/><file value='^icon'/></version>", {"version"}, 5},
         {"<version from='3' to='4'/><more><version from='4' to='6'/></more>", all, 6},
         {"<version from='4' to='5'/>", {"version"}, 5},
         {"<version from='5' to='5'/><version from='1' to='3'><file value='icon'/></version>", all, 3},
