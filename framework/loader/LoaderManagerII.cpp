@@ -18,6 +18,10 @@ namespace framework {
 
 namespace {
 
+/// The game's largest text, the checksum list of some hundred thousand files, inflates to some 8 MB. A text
+/// that would grow far beyond it is no list of this game's, and reading it would hold the start for seconds.
+constexpr qsizetype MAX_TEXT_SIZE = 16 * 1024 * 1024;
+
 /// A function that was handed in by name is wrapped anew each time, so its wrappers are never equal.
 bool isSameFunction(const LoaderInfo::Completion& one, const LoaderInfo::Completion& other) {
     return one == other || (one.receiver() == other.receiver() && one.receiver().as<rt::Function>());
@@ -217,7 +221,7 @@ void LoaderManagerII::deliver(LoaderInfo& info, const QByteArray& bytes) {
 
 rt::Value LoaderManagerII::decompressText(const LoaderInfo& info, const QByteArray& bytes) const {
     try {
-        return QString::fromUtf8(rt::zlibInflate(bytes));
+        return QString::fromUtf8(rt::zlibInflate(bytes, MAX_TEXT_SIZE));
     } catch (const rt::Error&) {
         singleton<LoaderSavingManager>().discardFile(info.url);
         return {};

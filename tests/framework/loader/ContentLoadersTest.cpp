@@ -153,6 +153,10 @@ TEST_F(ContentLoadersTest, DamagedFilesCompleteWithNullAndLeaveTheCache) {
         }
     }
     EXPECT_FALSE(defines("asset.Damaged"));
+
+    serveListed("huge.txt", rt::zlibDeflate(QByteArray(17 * 1024 * 1024, ' ')));
+    EXPECT_EQ(fetch("huge.txt", LoaderInfo::COMPRESS_TEXT_LOADER), nullptr) << "a text that inflates too far";
+    EXPECT_FALSE(cache().checkIsCached(base + "huge.txt"));
 }
 
 TEST_F(ContentLoadersTest, ABadCopyThatWasStoredDoesNotOutliveTheRunThatFindsIt) {
