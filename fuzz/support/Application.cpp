@@ -4,6 +4,11 @@
 
 #include <QGuiApplication>
 
+// The system's font library keeps what it has matched for as long as the program runs, and Qt never frees it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 namespace fuzz {
 
 void startApplication() {
@@ -13,8 +18,9 @@ void startApplication() {
     if (QGuiApplication::instance())
         return;
     packer::useOffscreenPlatform();
-    // It lives as long as the program, as the application of a test program does.
-    static QGuiApplication application(argc, argv);
+    // It is never destroyed: Qt's font caches outlive it, and would look leaked at the program's end.
+    static const auto* application = new QGuiApplication(argc, argv);
+    std::ignore = application;
 }
 
 } // namespace fuzz

@@ -1,0 +1,26 @@
+#include "fuzz/support/Painting.h"
+
+#include "runtime/display/Stage.h"
+#include "runtime/input/NativeTextLayer.h"
+#include "runtime/render/Renderer.h"
+
+#include <QPainter>
+
+namespace fuzz {
+
+namespace {
+constexpr rt::Millis FRAME = 1000 / 60;
+}
+
+void playAndPaint(test::Rig& rig, int frames) {
+    rt::Renderer renderer(rig.service<rt::Stage>());
+    for (int frame = 0; frame < frames; ++frame) {
+        rig.advance(FRAME);
+        renderer.render();
+        QImage picture = renderer.image();
+        QPainter painter(&picture);
+        rig.service<rt::NativeTextLayer>().paint(painter);
+    }
+}
+
+} // namespace fuzz
