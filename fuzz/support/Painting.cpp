@@ -3,6 +3,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/input/NativeTextLayer.h"
 #include "runtime/render/Renderer.h"
+#include "tests/support/Movies.h"
 
 #include <QPainter>
 
@@ -21,6 +22,18 @@ void playAndPaint(test::Rig& rig, int frames) {
         QPainter painter(&picture);
         rig.service<rt::NativeTextLayer>().paint(painter);
     }
+}
+
+void loadAndShow(test::Rig& rig, QByteArrayView file) {
+    {
+        const auto loader = test::loadMovie(rig, file.toByteArray());
+        rig.service<rt::Stage>().addChild(loader);
+        playAndPaint(rig, 6);
+        loader->unloadAndStop();
+        rig.advance();
+    }
+    // A damaged file is reported as an error event, and nobody listens for those here.
+    std::ignore = rig.takeUncaughtErrors();
 }
 
 } // namespace fuzz
