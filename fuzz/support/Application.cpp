@@ -18,6 +18,9 @@ void startApplication() {
     if (QGuiApplication::instance())
         return;
     packer::useOffscreenPlatform();
+    // Damaged input makes Qt's decoders talk at every turn; only a crash or a sanitizer's report is a
+    // finding.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     // It is never destroyed: Qt's font caches outlive it, and would look leaked at the program's end.
     static const auto* application = new QGuiApplication(argc, argv);
     std::ignore = application;
