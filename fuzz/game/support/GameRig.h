@@ -1,7 +1,8 @@
 #pragma once
 
-#include "fuzz/support/Rig.h"
+#include "fuzz/support/Fuzzing.h"
 #include "runtime/codec/Xml.h"
+#include "tests/support/TestTransport.h"
 
 #include <QByteArray>
 
@@ -11,19 +12,29 @@ namespace fuzz {
 
 /// The input of a target as bytes, copied.
 inline QByteArray bytesOf(const std::uint8_t* data, std::size_t size) {
-    return {reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)};
+    return bytes(data, size).toByteArray();
 }
 
 /// A game domain with the framework's and the loader's classes in it, set up as the loader movie sets it up:
-/// the stage, the layers, and the download queue with its file cache switched on.
+/// the stage, the layers, and the download queue with its file cache switched on. Declare it before any
+/// reference into the game.
 class GameRig {
 public:
     /// Where the game's resources come from; the transport knows no other server.
     static inline const QString base = "http://res.fuzz/";
 
     GameRig();
+    /// Takes the uncaught errors, which a bad input rightly causes; any object left alive still stops the
+    /// run.
+    ~GameRig() { rig.takeUncaughtErrors(); }
 
-    Rig rig;
+private:
+    struct Application {
+        Application() { startApplication(); }
+    } application_;
+
+public:
+    test::Rig rig;
 
     rt::Domain& game() { return rig.domain(); }
     template <class T>

@@ -2,10 +2,10 @@
 // of its site taken from it, the site's key built, and its cache update rules applied to a cache that holds
 // files when the checksum list comes in.
 
-#include "gameloader/GameConfig.h"
 #include "framework/loader/LoaderSavingManager.h"
 #include "framework/ui/ComponentSetting.h"
 #include "fuzz/game/support/GameRig.h"
+#include "gameloader/GameConfig.h"
 #include "gameloader/MD5Installer.h"
 #include "gameloader/utils/CrytoUtils.h"
 #include "runtime/codec/Compression.h"

@@ -1,7 +1,7 @@
 // The launcher's list of the game files to keep, as the web service answers it and as it is stored in
 // cache/lista.bin, which is the answer kept as it came: inflated, its header checked and its entries read.
 
-#include "fuzz/game/support/GameRig.h"
+#include "fuzz/support/Fuzzing.h"
 #include "launcher/companion/cache/ListaCache.h"
 #include "runtime/core/Error.h"
 
@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
-        const auto lista = launcher::leerLista(fuzz::bytesOf(data, size));
+        const auto lista = launcher::leerLista(fuzz::bytes(data, size).toByteArray());
         if (!lista)
             return 0;
         double total = 0;

@@ -1,10 +1,10 @@
 // The UI archive as the launch reads it once it is downloaded: unpacked, and each style sheet in it added to
 // the component factory.
 
-#include "gameloader/StyleArchive.h"
 #include "framework/ui/ComponentFactory.h"
 #include "framework/ui/ComponentSetting.h"
 #include "fuzz/game/support/GameRig.h"
+#include "gameloader/StyleArchive.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::GameRig game;
