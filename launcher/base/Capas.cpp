@@ -3,7 +3,6 @@
 #include "runtime/display/Stage.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace launcher {
 
@@ -38,7 +37,8 @@ void Capas::apilar() const {
     // Moving a layer makes the renderer paint it again, so those that are in place are left alone.
     int sitio = stage().numChildren();
     const auto capas = enOrden();
-    for (const Capa* capa : capas | std::views::reverse) {
+    for (auto at = capas.rbegin(); at != capas.rend(); ++at) {
+        const Capa* capa = *at;
         if (!*capa || (*capa)->parent() != &stage())
             continue;
         if (stage().getChildAt(--sitio) != capa->get())

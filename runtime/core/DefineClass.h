@@ -123,7 +123,9 @@ template <class T, class Parameters, std::size_t count>
 Ref<Object> constructWith(Domain& domain, const Arguments& arguments) {
     return [&]<std::size_t... index>(std::index_sequence<index...>)->Ref<Object> {
         if constexpr (!std::is_constructible_v<T, std::tuple_element_t<index, Parameters>...>) {
-            static_assert(count < std::tuple_size_v<Parameters>, "the class has no such constructor");
+            // Asked of the pack, so that only a lambda that is really made asserts.
+            static_assert(sizeof...(index) < std::tuple_size_v<Parameters>,
+                          "the class has no such constructor");
             return nullptr;
         } else {
             if constexpr (count > 0) {

@@ -68,8 +68,10 @@ QStringList Runtime::shutDown() {
 
     QStringList survivors;
     for (const auto& domain : livingDomains()) {
-        for (const auto& object : domain->objects())
-            survivors << format("{} ({})", object->qualifiedClassName(), typeid(*object.get()).name());
+        for (const auto& object : domain->objects()) {
+            const Object& survivor = *object;
+            survivors << format("{} ({})", survivor.qualifiedClassName(), typeid(survivor).name());
+        }
     }
     return survivors;
 }

@@ -1,6 +1,6 @@
 #include "runtime/display/HitTest.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace rt {
 
@@ -53,7 +53,9 @@ MouseHit mouseHit(InteractiveObject& object, QPointF point);
 MouseHit mouseHitAmongChildren(DisplayObjectContainer& container, QPointF point) {
     const bool picturesBlock = container.mouseEnabled() && !container.mouseShape();
     bool touched = false;
-    for (const auto& child : container.childSpan() | std::views::reverse) {
+    const auto children = container.childSpan();
+    for (auto at = children.rbegin(); at != children.rend(); ++at) {
+        const auto& child = *at;
         const auto inner = enter(*child, point);
         if (!inner)
             continue;

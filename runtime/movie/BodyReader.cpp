@@ -117,7 +117,7 @@ private:
     void read(std::variant<Kinds...>& chosen) {
         const std::variant<Kinds...> blanks[] = {Kinds()...};
         chosen = blanks[choice(sizeof...(Kinds))];
-        std::visit([this](auto& kind) { read(kind); }, chosen);
+        std::visit([&](auto& kind) { read(kind); }, chosen);
     }
 
     template <Record T>

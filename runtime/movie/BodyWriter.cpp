@@ -59,7 +59,7 @@ public:
     template <class... Kinds>
     void write(const std::variant<Kinds...>& choice) {
         write(choice.index());
-        std::visit([this](const auto& chosen) { write(chosen); }, choice);
+        std::visit([&](const auto& chosen) { write(chosen); }, choice);
     }
 
     template <Record T>

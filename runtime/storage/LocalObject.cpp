@@ -17,16 +17,20 @@ namespace {
 /// A file is the serialised data and then its checksum.
 constexpr qsizetype CHECKSUM_SIZE = sizeof(quint64);
 
+quint64 crc64(QByteArrayView bytes) {
+    return lzma_crc64(reinterpret_cast<const uchar*>(bytes.data()), bytes.size(), 0);
+}
+
 QByteArray checksumOf(QByteArrayView bytes) {
     QByteArray checksum(CHECKSUM_SIZE, 0);
-    qToLittleEndian<quint64>(lzma_crc64(reinterpret_cast<const uchar*>(bytes.data()), bytes.size(), 0),
-                             checksum.data());
+    qToLittleEndian<quint64>(crc64(bytes), checksum.data());
     return checksum;
 }
 
-/// Empty when the file is damaged.
+/// Empty when the file is damaged. The checksums are compared as numbers, which the fuzzer can see through.
 Ref<Dictionary> dataIn(QByteArrayView file) {
-    if (file.size() <= CHECKSUM_SIZE || !file.endsWith(checksumOf(file.chopped(CHECKSUM_SIZE))))
+    if (file.size() <= CHECKSUM_SIZE ||
+        qFromLittleEndian<quint64>(file.last(CHECKSUM_SIZE).data()) != crc64(file.chopped(CHECKSUM_SIZE)))
         return nullptr;
     try {
         return deserialize(file.chopped(CHECKSUM_SIZE)).as<Dictionary>();

@@ -5,7 +5,6 @@
 #include "tests/support/TestTransport.h"
 
 #include <QDir>
-#include <gtest/gtest.h>
 
 namespace test {
 
@@ -22,7 +21,7 @@ Rig::Rig() : device_(std::make_unique<TestDevice>()), transport_(std::make_uniqu
 Rig::~Rig() {
     stop();
     for (const QString& error : uncaughtErrors_)
-        ADD_FAILURE() << "Uncaught: " << error.toStdString();
+        rigFailure("Uncaught: " + error.toStdString());
 }
 
 void Rig::restart() {
@@ -44,8 +43,8 @@ void Rig::stop() {
     observer_ = nullptr;
     domain_ = nullptr;
     if (const QStringList survivors = runtime_->shutDown(); !survivors.isEmpty())
-        ADD_FAILURE() << survivors.size() << " objects were never released:\n"
-                      << survivors.mid(0, 20).join('\n').toStdString();
+        rigFailure(std::to_string(survivors.size()) + " objects were never released:\n" +
+                   survivors.mid(0, 20).join('\n').toStdString());
     runtime_.reset();
 }
 

@@ -5,10 +5,16 @@
 
 #include <QTemporaryDir>
 
+#include <string>
+
 namespace test {
 
 class TestDevice;
 class TestTransport;
+
+/// What the rig does with a fault that it finds at its end. The program defines it: the tests fail the
+/// running test, and the fuzz targets stop with a report.
+void rigFailure(const std::string& message);
 
 /// The real runtime on a virtual clock, a test device, a test transport and empty temporary directories.
 ///

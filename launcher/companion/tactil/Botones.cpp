@@ -11,7 +11,6 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <ranges>
 
 namespace launcher {
 
@@ -121,7 +120,8 @@ Ref<rt::DisplayObject> Botones::botonDe(const Ref<rt::DisplayObject>& objeto) co
 Ref<rt::InteractiveObject> Botones::objetoTocable(QPointF punto) const {
     // The runtime lists only what is visible, and only where its shape lies under the point.
     const auto dibujos = stage().getObjectsUnderPoint(punto);
-    for (const auto& dibujo : dibujos | std::views::reverse) {
+    for (auto at = dibujos.rbegin(); at != dibujos.rend(); ++at) {
+        const auto& dibujo = *at;
         if (capas().dentroDeMias(*dibujo))
             break;
         if (const auto receptor = receptorDe(dibujo))

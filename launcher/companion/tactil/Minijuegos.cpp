@@ -10,7 +10,7 @@
 #include "runtime/input/MouseEvent.h"
 #include "runtime/text/TextField.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace launcher {
 
@@ -94,9 +94,9 @@ void Minijuegos::ticFlechas() {
 }
 
 void Minijuegos::moverMaza(const rt::DisplayObject& topos, QPointF punto) {
-    const auto hijos = topos.childSpan() | std::views::reverse;
-    const auto encontrada = std::ranges::find_if(hijos, esMaza);
-    if (encontrada == hijos.end())
+    const auto hijos = topos.childSpan();
+    const auto encontrada = std::find_if(hijos.rbegin(), hijos.rend(), esMaza);
+    if (encontrada == hijos.rend())
         return;
     const Ref<rt::DisplayObject> maza = *encontrada;
     const QPointF local = topos.globalToLocal(punto);

@@ -8,8 +8,6 @@
 #include "runtime/input/KeyboardEvent.h"
 #include "runtime/input/MouseEvent.h"
 
-#include <ranges>
-
 namespace launcher {
 
 namespace {
@@ -42,7 +40,9 @@ bool VentanasJuego::cerrarVentanaJuego() {
 rt::DisplayObject* VentanasJuego::buscarEn(const rt::DisplayObject& contenedor, int nivel) const {
     if (nivel > ULTIMO_NIVEL)
         return nullptr;
-    for (const auto& hijo : contenedor.childSpan() | std::views::reverse) {
+    const auto hijos = contenedor.childSpan();
+    for (auto at = hijos.rbegin(); at != hijos.rend(); ++at) {
+        const auto& hijo = *at;
         if (!hijo->visible() || capas().esMia(*hijo))
             continue;
         if (juego().esInstancia(hijo, clases::FRAME))

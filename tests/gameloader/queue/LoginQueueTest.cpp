@@ -5,8 +5,6 @@
 #include "tests/gameloader/LoaderRun.h"
 #include "tests/support/Screenshot.h"
 
-#include <ranges>
-
 namespace gameloader {
 namespace {
 
@@ -30,8 +28,8 @@ TEST_F(LoginQueueTest, WaitsLongerFurtherBackAndShowsThePlace) {
         {"5|0|7", 5'000, "1  Minutes", "7", 2},
         {"-1|0|7", 5'000, "1  Minutes", "7", 0},
     };
-    for (const Case& next : cases | std::views::reverse)
-        transport.serve("/login", {.body = "<r message='" + next.message + "'/>"}, 1);
+    for (auto next = std::rbegin(cases); next != std::rend(cases); ++next)
+        transport.serve("/login", {.body = "<r message='" + next->message + "'/>"}, 1);
     start();
     ASSERT_TRUE(waitForRequest("/login"));
 
