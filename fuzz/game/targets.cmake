@@ -1,0 +1,12 @@
+# The game's and the launcher's readers. Each target's source is fuzz/game/<name>.cpp.
+
+quenfield_glob_sources(game_support_sources ${CMAKE_CURRENT_LIST_DIR}/support)
+add_library(fuzz_game_support STATIC ${game_support_sources})
+target_link_libraries(fuzz_game_support PUBLIC fuzz_support gameloader)
+target_precompile_headers(fuzz_game_support REUSE_FROM precompiled)
+
+foreach(name fuzz_styles fuzz_style_archive fuzz_checksum_list fuzz_game_config fuzz_language fuzz_word_filter
+             fuzz_avatar)
+    quenfield_fuzz_target(${name} fuzz_game_support)
+endforeach()
+quenfield_fuzz_target(fuzz_cache_list launcher)
