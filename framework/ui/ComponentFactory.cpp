@@ -145,34 +145,78 @@ ComponentFactory::Attributes ComponentFactory::inherited(StyleLookup lookUp, con
     const QString kind = lookUp == &ComponentModel::getCustomObjectStyle ? "custom " : "";
     if (const auto known = resolved_.find(kind + stylename); known != resolved_.end())
         return *known;
+    const Walk walk = walkParents(lookUp, kind, stylename);
+    if (walk.styles.empty()) // A parent that is missing has nothing to give.
+        return resolved_[kind + stylename] = std::make_shared<const std::vector<rt::Xml::Attribute>>();
+    return remember(kind, walk);
+}
 
-    // A walk that meets a style walked before takes what that one found. Where that goes on past the styles
-    // of this walk, it only adds their attributes once more, which are here already.
-    auto attributes = std::make_shared<std::vector<rt::Xml::Attribute>>();
-    QSet<QString> names{parentStyle};
-    const auto take = [&](const std::vector<rt::Xml::Attribute>& more) {
-        for (const auto& attribute : more) {
-            if (isNew(names, attribute.name))
-                attributes->push_back(attribute);
-        }
-    };
+// A walk that meets a style walked before takes what that one found. Where that goes on past the styles of
+// this walk, it only adds their attributes once more, which are here already.
+ComponentFactory::Walk ComponentFactory::walkParents(StyleLookup lookUp, const QString& kind,
+                                                     const QString& stylename) const {
+    Walk walk;
     QString name = stylename;
     for (QSet<QString> visited{name};;) {
         const auto element = (model().*lookUp)(name);
         if (!element)
             break;
         if (const auto known = resolved_.find(kind + name); name != stylename && known != resolved_.end()) {
-            take(**known);
+            walk.rest = *known;
             break;
         }
-        take(element->attributes());
+        walk.styles.emplace_back(name, element->attributes());
         if (!element->hasAttribute(parentStyle))
             break;
         name = element->attribute(parentStyle);
-        if (!isNew(visited, name))
+        if (!isNew(visited, name)) {
+            walk.looped = true;
             break;
+        }
     }
-    return resolved_[kind + stylename] = std::move(attributes);
+    return walk;
+}
+
+namespace {
+
+/// What a style that holds `own` has with the attributes of its parents, `rest`; its own win.
+struct Merging {
+    std::shared_ptr<std::vector<rt::Xml::Attribute>> attributes =
+        std::make_shared<std::vector<rt::Xml::Attribute>>();
+    QSet<QString> names{parentStyle};
+
+    void take(const std::vector<rt::Xml::Attribute>& more) {
+        for (const auto& attribute : more) {
+            if (isNew(names, attribute.name))
+                attributes->push_back(attribute);
+        }
+    }
+};
+
+/// A class has far fewer properties than this. Past it a chain whose every style adds its own attributes
+/// would keep a growing copy for each of its styles.
+constexpr std::size_t MAX_REMEMBERED = 256;
+
+} // namespace
+
+// The walk is merged from its far end, so that the parents passed on the way are known as well and making
+// each style of a long chain does not walk the rest of it again. Within a loop each style sees the others in
+// another order, so there only the first is kept.
+ComponentFactory::Attributes ComponentFactory::remember(const QString& kind, const Walk& walk) {
+    Attributes merged = walk.rest ? walk.rest : std::make_shared<const std::vector<rt::Xml::Attribute>>();
+    std::size_t unmerged = walk.styles.size();
+    while (!walk.looped && unmerged > 1 && merged->size() <= MAX_REMEMBERED) {
+        const auto& [name, own] = walk.styles[--unmerged];
+        Merging parent;
+        parent.take(own);
+        parent.take(*merged);
+        merged = resolved_[kind + name] = std::move(parent.attributes);
+    }
+    Merging style;
+    for (std::size_t step = 0; step < unmerged; ++step)
+        style.take(walk.styles[step].second);
+    style.take(*merged);
+    return resolved_[kind + walk.styles.front().first] = std::move(style.attributes);
 }
 
 rt::Ref<Component> ComponentFactory::createComponentGroupByStylename(const QString& stylename, bool,

@@ -69,9 +69,18 @@ private:
     using Attributes = std::shared_ptr<const std::vector<rt::Xml::Attribute>>;
 
     rt::Ref<rt::Xml> styleWithParents(StyleLookup lookUp, const QString& stylename);
-    /// What a style holds with all its parents, without parentStyle. Kept for the next child of the same
-    /// parent until a style is added, which may be a parent that was missing.
+    /// What a style holds with all its parents, without parentStyle. Kept, with what the parents passed on
+    /// the way hold, until a style is added, which may be a parent that was missing.
     Attributes inherited(StyleLookup lookUp, const QString& stylename);
+    /// The styles from one to its last parent, each with its own attributes, nearest first.
+    struct Walk {
+        std::vector<std::pair<QString, std::vector<rt::Xml::Attribute>>> styles;
+        /// What the style after the last one resolved to, when it was known already.
+        Attributes rest;
+        bool looped = false;
+    };
+    Walk walkParents(StyleLookup lookUp, const QString& kind, const QString& stylename) const;
+    Attributes remember(const QString& kind, const Walk& walk);
     bool isBitmapData(const rt::Xml& element) const;
     rt::Ref<rt::Bitmap> creatUnlistedBitmap(const QString& classname);
 

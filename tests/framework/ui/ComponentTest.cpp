@@ -100,7 +100,9 @@ TEST_F(Components, ALongChainOfParentsIsWalkedOnce) {
         ASSERT_EQ(made->group, rt::toText(child));
         ASSERT_EQ(QSizeF(made->width(), made->height()), QSizeF(0, 3));
     }
-    EXPECT_EQ(panel(rt::format("s{}", length - 1))->width(), length - 1);
+    // Each style of the chain is made too, without a walk of its own through the rest of it.
+    for (int style = 0; style < length; ++style)
+        ASSERT_EQ(panel(rt::format("s{}", style))->width(), style);
     EXPECT_THAT(factory().model().getComonentStyle("c0")->attributes(),
                 ElementsAre(rt::Xml::Attribute{"stylename", "c0"}, rt::Xml::Attribute{"group", "0"},
                             rt::Xml::Attribute{"width", "0"}, rt::Xml::Attribute{"classname", "test.Panel"},
