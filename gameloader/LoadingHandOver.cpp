@@ -39,8 +39,9 @@ void Loading::loadBackground() {
 
 void Loading::onBackgroundLoaded(LoaderInfo&, const rt::Value& content) {
     const auto args = rt::Dictionary::create({{"url", "asset.loading.MainLoadingBg"}});
-    if (const auto picture = content.as<rt::BitmapData>())
-        args->insert("bg", make<rt::Bitmap>(picture));
+    // A picture arrives as the display bitmap that the queue's display loader made of it.
+    if (const auto picture = content.as<rt::Bitmap>())
+        args->insert("bg", picture);
     singleton<SmallLoading>().exit({this, &Loading::lunchNormal}, args);
 }
 

@@ -14,9 +14,10 @@ using framework::LoaderSavingManager;
 
 namespace {
 
+/// Sections may nest, but an item inside several of them is still one item.
 std::vector<rt::Ref<rt::Xml>> itemsOf(const rt::Xml& list, const QString& section) {
     std::vector<rt::Ref<rt::Xml>> items;
-    for (const rt::Ref<rt::Xml>& element : list.descendants(section))
+    for (const rt::Ref<rt::Xml>& element : list.descendantsOutside(section, section))
         std::ranges::move(element->descendants("Item"), std::back_inserter(items));
     return items;
 }
@@ -60,7 +61,8 @@ void MD5Installer::onListLoaded(LoaderInfo&, const rt::Value& text) {
 
 bool MD5Installer::applyUpdateRules() const {
     bool hasChanged = false;
-    for (const rt::Ref<rt::Xml>& update : config_->descendants("update"))
+    // The rules of an inner update element are among those of the outer one, and count once.
+    for (const rt::Ref<rt::Xml>& update : config_->descendantsOutside("update", "update"))
         hasChanged |= singleton<LoaderSavingManager>().parseUpdate(update);
     return hasChanged;
 }

@@ -238,7 +238,8 @@ bool LoaderSavingManager::parseUpdate(const rt::Ref<rt::Xml>& config) {
     try {
         for (const auto& rule : config->descendants("version")) {
             QStringList patterns;
-            for (const auto& file : rule->descendants("file"))
+            // A rule nested in another keeps its own files, so that each file is read once.
+            for (const auto& file : rule->descendantsOutside("file", "version"))
                 patterns << file->attribute("value");
             applyUpdate(rt::toInt(rt::toNumber(rule->attribute("from"))),
                         rt::toInt(rt::toNumber(rule->attribute("to"))), patterns);

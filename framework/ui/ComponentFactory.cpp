@@ -33,6 +33,15 @@ const auto registration =
         .method("getComponentByID", &ComponentFactory::getComponentByID)
         .method("removeComponent", &ComponentFactory::removeComponent);
 
+const QString parentStyle = "parentStyle";
+
+/// Adds the name, and tells whether it was not there before.
+bool isNew(QSet<QString>& names, const QString& name) {
+    const qsizetype before = names.size();
+    names.insert(name);
+    return names.size() > before;
+}
+
 template <class T>
 rt::Ref<T> instanceOf(const rt::Object& maker, const QString& classname, const rt::Arguments& args = {}) {
     return rt::fromValue<rt::Ref<T>>(maker.singleton<ClassUtils>().CreatInstance(classname, args));
@@ -69,6 +78,7 @@ rt::Ref<rt::Object> ComponentFactory::creat(const QString& stylename, const rt::
 
 rt::Ref<rt::Object> ComponentFactory::creatComponentByStylename(const QString& stylename,
                                                                 const rt::Arguments& args) {
+    const Making making(*this, stylename);
     const auto style = styleWithParents(&ComponentModel::getComonentStyle, stylename);
     const QString classname = style->attribute("classname");
     const auto component = instanceOf<rt::Object>(*this, classname, args);
@@ -87,28 +97,82 @@ rt::Ref<rt::Object> ComponentFactory::creatComponentByStylename(const QString& s
 }
 
 rt::Ref<rt::Object> ComponentFactory::creatCustomObject(const QString& stylename, const rt::Arguments& args) {
+    const Making making(*this, "custom " + stylename);
     const auto style = styleWithParents(&ComponentModel::getCustomObjectStyle, stylename);
     const auto object = instanceOf<rt::Object>(*this, style->attribute("classname"), args);
     ObjectUtils::copyPorpertiesByXML(*object, *style);
     return object;
 }
 
-rt::Ref<rt::Xml> ComponentFactory::styleWithParents(StyleLookup lookUp, const QString& stylename) const {
+ComponentFactory::Making::Making(ComponentFactory& factory, const QString& style) : making_(factory.making_) {
+    // A style may name others for its parts (a background, a text field, an icon), which are made while it
+    // is; a style that is among its own parts would be made without end.
+    if (making_.contains(style))
+        throw rt::Error(rt::format("The style {} is made as a part of itself: {}.", style,
+                                   (making_.mid(making_.indexOf(style)) << style).join(" > ")));
+    if (making_.size() >= maxParts)
+        throw rt::Error(
+            rt::format("The style {} has parts within parts more than {} deep.", making_.first(), maxParts));
+    making_ << style;
+}
+
+rt::Ref<rt::Xml> ComponentFactory::styleWithParents(StyleLookup lookUp, const QString& stylename) {
     const auto style = (model().*lookUp)(stylename);
     if (!style)
         throw rt::Error(rt::format("There is no style named {}.", stylename));
+    if (!style->hasAttribute(parentStyle))
+        return style;
 
-    // A parent's own parentStyle comes along with its other attributes, which carries the chain on.
-    QStringList visited{stylename};
-    while (style->hasAttribute("parentStyle")) {
-        const QString parent = style->attribute("parentStyle");
-        style->removeAttribute("parentStyle");
-        if (visited.contains(parent))
-            break;
-        visited << parent;
-        ObjectUtils::combineXML(style, (model().*lookUp)(parent));
+    // The style's own attributes win; what it lacks comes from its parents, nearest first. A loop of parents
+    // ends before it comes back to the style.
+    const QString parent = style->attribute(parentStyle);
+    style->removeAttribute(parentStyle);
+    if (parent == stylename)
+        return style;
+    QSet<QString> names;
+    for (const auto& attribute : style->attributes())
+        names.insert(attribute.name);
+    for (const auto& [name, text] : *inherited(lookUp, parent)) {
+        if (isNew(names, name))
+            style->appendAttribute(name, text);
     }
     return style;
+}
+
+ComponentFactory::Attributes ComponentFactory::inherited(StyleLookup lookUp, const QString& stylename) {
+    if (std::exchange(resolvedAt_, model().styleCount()) != model().styleCount())
+        resolved_.clear();
+    const QString kind = lookUp == &ComponentModel::getCustomObjectStyle ? "custom " : "";
+    if (const auto known = resolved_.find(kind + stylename); known != resolved_.end())
+        return *known;
+
+    // A walk that meets a style walked before takes what that one found. Where that goes on past the styles
+    // of this walk, it only adds their attributes once more, which are here already.
+    auto attributes = std::make_shared<std::vector<rt::Xml::Attribute>>();
+    QSet<QString> names{parentStyle};
+    const auto take = [&](const std::vector<rt::Xml::Attribute>& more) {
+        for (const auto& attribute : more) {
+            if (isNew(names, attribute.name))
+                attributes->push_back(attribute);
+        }
+    };
+    QString name = stylename;
+    for (QSet<QString> visited{name};;) {
+        const auto element = (model().*lookUp)(name);
+        if (!element)
+            break;
+        if (const auto known = resolved_.find(kind + name); name != stylename && known != resolved_.end()) {
+            take(**known);
+            break;
+        }
+        take(element->attributes());
+        if (!element->hasAttribute(parentStyle))
+            break;
+        name = element->attribute(parentStyle);
+        if (!isNew(visited, name))
+            break;
+    }
+    return resolved_[kind + stylename] = std::move(attributes);
 }
 
 rt::Ref<Component> ComponentFactory::createComponentGroupByStylename(const QString& stylename, bool,

@@ -50,16 +50,37 @@ public:
 private:
     using StyleLookup = rt::Ref<rt::Xml> (ComponentModel::*)(const QString&) const;
 
+    /// Notes a style while it is made, for as long as this lives.
+    class Making {
+    public:
+        Making(ComponentFactory& factory, const QString& style);
+        ~Making() { making_.removeLast(); }
+        Making(const Making&) = delete;
+        Making& operator=(const Making&) = delete;
+
+    private:
+        static constexpr int maxParts = 32;
+        QStringList& making_;
+    };
+
     void construct() override;
     void sever() override { allComponents_.clear(); }
 
-    rt::Ref<rt::Xml> styleWithParents(StyleLookup lookUp, const QString& stylename) const;
+    using Attributes = std::shared_ptr<const std::vector<rt::Xml::Attribute>>;
+
+    rt::Ref<rt::Xml> styleWithParents(StyleLookup lookUp, const QString& stylename);
+    /// What a style holds with all its parents, without parentStyle. Kept for the next child of the same
+    /// parent until a style is added, which may be a parent that was missing.
+    Attributes inherited(StyleLookup lookUp, const QString& stylename);
     bool isBitmapData(const rt::Xml& element) const;
     rt::Ref<rt::Bitmap> creatUnlistedBitmap(const QString& classname);
 
     int COMPONENT_COUNTER = 1;
     rt::Ref<ComponentModel> model_;
     QHash<int, rt::Ref<rt::Object>> allComponents_;
+    QStringList making_;
+    QHash<QString, Attributes> resolved_;
+    qsizetype resolvedAt_ = 0;
 };
 
 } // namespace framework

@@ -32,6 +32,8 @@ public:
     /// The object that a `set` element was built into, shared by all who ask.
     rt::Ref<rt::Object> getSet(const QString& key) const { return styleSets_.value(key); }
     const QStringList& allTipStyles() const { return allTipStyles_; }
+    /// Component and custom styles together; it grows with every one added.
+    qsizetype styleCount() const { return componentStyle_.size() + customObjectStyle_.size(); }
 
     /// The index: for each set's name, a map of the elements that it supplied.
     const rt::Ref<rt::Dictionary>& loadedComponentSet() const { return loadedComponentSet_; }

@@ -48,7 +48,7 @@ QString StringUtils::capitalize(const QString& text, bool allWords) {
 
 QString StringUtils::properCase(const QString& text) {
     static const QRegularExpression pronoun(R"(\bi\b)");
-    QString result = withFirstWordCharacter(text.toLower(), [](QChar first) { return first.toUpper(); });
+    QString result = capitalize(text.toLower());
     if (const qsizetype index = result.indexOf(pronoun); index >= 0)
         result[index] = 'I';
     return result;

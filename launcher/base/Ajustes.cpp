@@ -26,6 +26,14 @@ QString Ajustes::leer(const QString& clave) const {
     return leerO({}, [&] { return respaldo()->data()->value(clave).toString(); });
 }
 
+QString Ajustes::leer(const QString& clave, qsizetype tope) {
+    const QString valor = leer(clave);
+    if (valor.size() <= tope)
+        return valor;
+    guardar(clave, {});
+    return {};
+}
+
 bool Ajustes::guardarCifrado(const QString& clave, const QString& valor) {
     auto& almacen = service<rt::EncryptedStore>();
     return almacen.isAvailable() && leerO(false, [&] {

@@ -21,6 +21,9 @@ public:
     void guardar(const QString& clave, const QString& valor);
     /// "" for a missing key.
     QString leer(const QString& clave) const;
+    /// The same for a value that came from outside: one longer than `tope` is none that a real answer gives,
+    /// so it reads as "" and is removed, so that it no longer weighs on every later read of the store.
+    QString leer(const QString& clave, qsizetype tope);
 
 private:
     bool guardarCifrado(const QString& clave, const QString& valor);

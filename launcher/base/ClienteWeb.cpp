@@ -8,6 +8,13 @@
 
 namespace launcher {
 
+namespace {
+
+/// The resource list is the longest answer: 60000 entries compress to some 2 MB.
+constexpr qint64 MAX_RESPUESTA_API = 8 * 1024 * 1024;
+
+} // namespace
+
 QJsonObject Respuesta::json() const {
     return QJsonDocument::fromJson(cuerpo).object();
 }
@@ -27,7 +34,8 @@ void ClienteWeb::api(const QString& ruta, const rt::FormFields& datos, AlTermina
     rt::HttpRequest peticion{.url = configuracion_->servidor() + ruta,
                              .method = rt::HttpMethod::Post,
                              .fields = {{"v", configuracion_->version()}},
-                             .headers = {cabeceraApp(), {"X-Quenfield-Clave", CLAVE_APP}}};
+                             .headers = {cabeceraApp(), {"X-Quenfield-Clave", CLAVE_APP}},
+                             .maxBody = MAX_RESPUESTA_API};
     for (const auto& [nombre, valor] : datos)
         peticion.fields.set(nombre, valor);
     if (sesion_->abierta())
@@ -43,9 +51,17 @@ rt::HttpHeader ClienteWeb::cabeceraApp() const {
 void ClienteWeb::sujetar(rt::HttpLoader& cargador, const AlTerminar& alTerminar) {
     const auto terminarCon = [&](const char* tipo, Respuesta::Fin fin) {
         const auto terminar = [this, &cargador, alTerminar, fin, inicio = now()](rt::Event& evento) {
-            Respuesta respuesta{fin, cargador.status(), cargador.data(), {}, now() - inicio};
+            Respuesta respuesta{.fin = fin, .estado = cargador.status(), .duracion = now() - inicio};
             if (const auto* fallo = dynamic_cast<rt::ErrorEvent*>(&evento))
                 respuesta.error = rt::Error("Error", fallo->number(), fallo->text());
+            const auto& enLaRed = cargador.networkFailure();
+            if (fin == Respuesta::Fin::Fallo && !enLaRed)
+                respuesta.fin = Respuesta::Fin::EstadoError;
+            else if (enLaRed)
+                respuesta.certificadoRechazado = enLaRed->kind == rt::NetworkFailure::Kind::Untrusted;
+            // What came before a failure in the network is no answer, however whole it looks.
+            if (!enLaRed)
+                respuesta.cuerpo = cargador.data();
             alTerminar(respuesta);
         };
         cargador.addEventListener(tipo, {this, terminar});

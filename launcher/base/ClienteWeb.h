@@ -19,7 +19,9 @@ class Sesion;
 struct Respuesta {
     enum class Fin {
         Completa,
-        /// No connection, a cut body, or a status above 399.
+        /// The whole answer came, with a status above 399.
+        EstadoError,
+        /// No connection, a cut or overlong body, a time-out: there is no body.
         Fallo,
         Seguridad,
         /// It could not even be started.
@@ -31,11 +33,15 @@ struct Respuesta {
     int estado = 0;
     /// Also that of an error status.
     QByteArray cuerpo;
+    /// The server's certificate was refused, so that someone may stand in between.
+    bool certificadoRechazado = false;
     /// What went wrong, unless the request completed.
     std::optional<rt::Error> error;
     Millis duracion = 0;
 
     bool completa() const { return fin == Fin::Completa; }
+    /// The whole answer came, whatever its status.
+    bool llego() const { return completa() || fin == Fin::EstadoError; }
     QString textoError() const { return error ? error->message() : QString(); }
     /// Empty when the body is not a JSON object.
     QJsonObject json() const;
@@ -49,6 +55,7 @@ public:
     /// Any request, as it is given. One that cannot be started calls back at once.
     Ref<rt::HttpLoader> pedir(const rt::HttpRequest& peticion, AlTerminar alTerminar);
     /// Posts a form to a path of the web service, with the app's version, its key and the session.
+    /// Its answers are small, so a longer one is taken for a broken or hostile server.
     void api(const QString& ruta, const rt::FormFields& datos, AlTerminar alTerminar);
 
     /// The header that names the app and its version.

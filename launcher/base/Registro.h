@@ -24,6 +24,9 @@ public:
     struct Restos {
         std::optional<Estado> estado;
         QString diario;
+        /// A journal kept by an earlier start whose report has not arrived yet, and that report's reason.
+        QString diarioDebido;
+        QString motivoDebido;
     };
 
     /// Appends one time-stamped line. An error line goes to the file at once.
@@ -34,7 +37,10 @@ public:
     void marcarEstado(Estado estado);
 
     Restos leerRestos() const;
-    void conservarAnterior(const QString& diario);
+    /// Keeps the journal of a run that ended badly; with a reason, until the report of that reason arrives.
+    void conservarAnterior(const QString& diario, const QString& motivoDebido);
+    /// The kept journal's report has arrived. The journal itself stays.
+    void saldarAnterior();
     /// Empties the journal file and writes the first run state.
     void empezarDeCero();
 

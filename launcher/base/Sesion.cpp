@@ -1,20 +1,29 @@
 #include "launcher/base/Sesion.h"
 
 #include "launcher/base/Ajustes.h"
+#include "launcher/base/Textos.h"
 
 namespace launcher {
 
 namespace {
+
 constexpr const char* USUARIO = "usuario";
 constexpr const char* NOMBRE = "nombre";
+
+/// A display name is a name: the greeting has room for two lines of it, and no real one is longer.
+constexpr qsizetype MAX_NOMBRE = 64;
+
 } // namespace
 
 void Sesion::leerSesion() {
-    cuenta_ = {ajustes_->leer(Ajustes::TOKEN), ajustes_->leer(USUARIO), ajustes_->leer(NOMBRE)};
+    cuenta_ = {ajustes_->leer(Ajustes::TOKEN), ajustes_->leer(USUARIO, Sesion::MAX_USUARIO),
+               ajustes_->leer(NOMBRE, MAX_NOMBRE)};
 }
 
 void Sesion::abrirSesion(Cuenta cuenta, bool recordar) {
     cuenta_ = std::move(cuenta);
+    cuenta_.usuario = acotado(cuenta_.usuario, MAX_USUARIO);
+    cuenta_.nombre = acotado(cuenta_.nombre, MAX_NOMBRE);
     ajustes_->guardar(USUARIO, cuenta_.usuario);
     ajustes_->guardar(Ajustes::TOKEN, recordar ? cuenta_.token : QString());
     ajustes_->guardar(NOMBRE, recordar ? cuenta_.nombre : QString());

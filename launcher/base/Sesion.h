@@ -9,6 +9,9 @@ class Ajustes;
 /// Who is signed in at the web service.
 class Sesion final : public Pieza {
 public:
+    /// As much of a user name as the sign-in form takes, and so as the launcher keeps of one.
+    static constexpr qsizetype MAX_USUARIO = 64;
+
     struct Cuenta {
         QString token;
         QString usuario;

@@ -64,6 +64,15 @@ QString html(QString texto) {
     return texto.replace('&', "&amp;").replace('<', "&lt;").replace('>', "&gt;");
 }
 
+QString acotado(const QString& texto, qsizetype tope) {
+    if (texto.size() <= tope)
+        return texto;
+    qsizetype corte = std::max<qsizetype>(tope - 1, 0);
+    if (corte > 0 && texto[corte - 1].isHighSurrogate())
+        --corte; // Half a character would be no character at all.
+    return texto.left(corte) + u'…';
+}
+
 bool esDireccionWeb(const QString& texto) {
     static const QRegularExpression patron("^https?://[^/]");
     return texto.contains(patron);

@@ -25,6 +25,9 @@ QString enUnaLinea(QString texto);
 QStringList lineasDe(const QString& texto);
 /// Escaped for a text field's markup.
 QString html(QString texto);
+/// At most `tope` characters of a text that came from outside, ending in "…" where it was cut. Each place
+/// that keeps or shows such a text gives the `tope` that fits it.
+QString acotado(const QString& texto, qsizetype tope);
 
 /// "http://" or "https://", and then something that can be a host.
 bool esDireccionWeb(const QString& texto);

@@ -72,6 +72,10 @@ void Xml::setAttribute(const QString& name, const QString& value) {
     attribute.set_value(value.toUtf8().constData());
 }
 
+void Xml::appendAttribute(const QString& name, const QString& value) {
+    element_.append_attribute(name.toUtf8().constData()).set_value(value.toUtf8().constData());
+}
+
 void Xml::removeAttribute(const QString& name) {
     element_.remove_attribute(name.toUtf8().constData());
 }
@@ -95,6 +99,27 @@ std::vector<Ref<Xml>> Xml::descendants(const QString& name) const {
             found.push_back(view(document_, node));
         return false;
     });
+    return found;
+}
+
+std::vector<Ref<Xml>> Xml::descendantsOutside(const QString& name, const QString& fence) const {
+    const auto isWanted = elementsNamed(name);
+    const auto isFence = elementsNamed(fence);
+    std::vector<Ref<Xml>> found;
+    // A walk by hand, without recursion, as it must skip the subtrees of fences.
+    for (pugi::xml_node node = element_.first_child(); node;) {
+        if (isWanted(node))
+            found.push_back(view(document_, node));
+        if (node.first_child() && !isFence(node)) {
+            node = node.first_child();
+            continue;
+        }
+        while (node != element_ && !node.next_sibling())
+            node = node.parent();
+        if (node == element_)
+            break;
+        node = node.next_sibling();
+    }
     return found;
 }
 

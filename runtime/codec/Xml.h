@@ -39,11 +39,17 @@ public:
     std::vector<Attribute> attributes() const;
     /// A new attribute goes last.
     void setAttribute(const QString& name, const QString& value);
+    /// For a name that the element does not have yet: unlike `setAttribute`, it does not look for it first.
+    void appendAttribute(const QString& name, const QString& value);
     void removeAttribute(const QString& name);
 
     /// Elements in document order: those of that name, or all when the name is empty.
     std::vector<Ref<Xml>> children(const QString& name = {}) const;
     std::vector<Ref<Xml>> descendants(const QString& name = {}) const;
+    /// The descendants of that name that lie inside no element named `fence` below this one; the walk does
+    /// not enter fences. With the fence the name itself, they are the outermost such elements, whose subtrees
+    /// are disjoint, so that what lies below them is met once however they nest.
+    std::vector<Ref<Xml>> descendantsOutside(const QString& name, const QString& fence) const;
     /// The first of them; an empty reference when there is none.
     Ref<Xml> child(const QString& name) const;
     Ref<Xml> descendant(const QString& name) const;

@@ -18,7 +18,8 @@ public:
     virtual QString clipboardText() const = 0;
     /// Replaces all that the clipboard holds.
     virtual void setClipboardText(const QString& text) = 0;
-    /// Opens a web address or a "mailto:" link; go through `navigateTo`, which checks it first.
+    /// Opens a web address or a "mailto:" link; go through `navigateTo` or `openMailLink`, which check it
+    /// first.
     virtual void open(const QString& address, const QString& window) = 0;
     /// Opens the save dialog in the user's documents and returns at once; see SaveDialog.
     virtual void askWhereToSave(const QString& title, const QString& fileName, PathChosen chosen) = 0;

@@ -41,8 +41,12 @@ HttpHeader formContentType() {
     return {"Content-Type", "application/x-www-form-urlencoded"};
 }
 
-WireRequest wireFormOf(const HttpRequest& request) {
-    WireRequest wire{toText(request.method), QUrl(request.url), request.headers};
+bool isSameServer(const QUrl& one, const QUrl& other) {
+    return one.host() == other.host() && one.port() == other.port();
+}
+
+WireRequest wireFormOf(const HttpRequest& request, qint64 maxBody) {
+    WireRequest wire{toText(request.method), QUrl(request.url), request.headers, {}, maxBody};
     if (request.method == HttpMethod::Post) {
         wire.body = request.fields.encode();
         wire.headers.push_back(formContentType());
@@ -54,8 +58,8 @@ WireRequest wireFormOf(const HttpRequest& request) {
 }
 
 WireRequest redirected(const WireRequest& request, int status, const QUrl& target) {
-    WireRequest next{toText(HttpMethod::Get), target};
-    if (target.host() == request.url.host() && target.port() == request.url.port())
+    WireRequest next{toText(HttpMethod::Get), target, {}, {}, request.maxBody};
+    if (isSameServer(request.url, target))
         next.headers = request.headers;
     std::erase(next.headers, formContentType());
     if (keepsMethod(status) && request.method != next.method) {
@@ -76,7 +80,9 @@ void HttpLoader::load(const HttpRequest& request) {
     if (isSilenced())
         return;
 
-    request_ = wireFormOf(request);
+    networkFailure_.reset();
+    maxBody_ = request.maxBody > 0 ? request.maxBody : service<HttpSettings>().maxBody();
+    request_ = wireFormOf(request, maxBody_);
     address_ = request_.url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
     if (!isWebAddress(request_.url)) {
         watch_ = after(0, [this] { fail({"not a web address"}); });
@@ -129,12 +135,18 @@ void HttpLoader::onHead(int status, const HttpHeaders& headers) {
     answer_.status = status;
     answer_.expectedSize = std::max<qint64>(0, headerValue(headers, "Content-Length").toLongLong());
     dispatch<HttpStatusEvent>(status, headers);
+    if (answer_.expectedSize > maxBody_ && exchange_)
+        fail({"answer too large"});
 }
 
 void HttpLoader::followRedirect(int status, const QString& location) {
     const QUrl reference(location);
     const QUrl target = request_.url.resolved(reference);
-    if (!reference.isValid() || !isWebAddress(target) || (isSecure(request_.url) && !isSecure(target)))
+    // A form sent again to another server could hand it a password.
+    const bool movesBody =
+        keepsMethod(status) && !request_.body.isEmpty() && !isSameServer(request_.url, target);
+    if (!reference.isValid() || !isWebAddress(target) || (isSecure(request_.url) && !isSecure(target)) ||
+        movesBody)
         return fail({"unsafe redirect"});
     if (++redirects_ > MAX_REDIRECTS)
         return fail({"too many redirects"});
@@ -144,19 +156,28 @@ void HttpLoader::followRedirect(int status, const QString& location) {
 
 void HttpLoader::onBody(const QByteArray& bytes) {
     lastSignOfLife_ = now();
+    if (bytesLoaded() + bytes.size() > maxBody_)
+        return fail({"answer too large"});
     answer_.body += bytes;
     dispatch<ProgressEvent>(ProgressEvent::PROGRESS, bytesLoaded(), bytesTotal());
 }
 
 void HttpLoader::onFinished() {
     if (answer_.status >= FIRST_ERROR_STATUS)
-        return fail({format("HTTP {}", answer_.status)});
+        return report({format("HTTP {}", answer_.status)});
     close();
     answer_.expectedSize = bytesLoaded();
     dispatch(Event::COMPLETE);
 }
 
+// Whatever came of the body is no answer, and may be huge.
 void HttpLoader::fail(const NetworkFailure& failure) {
+    answer_.body = {};
+    networkFailure_ = failure;
+    report(failure);
+}
+
+void HttpLoader::report(const NetworkFailure& failure) {
     close();
     dispatchFailure(*this, failure, IOErrorEvent::streamError, address_);
 }

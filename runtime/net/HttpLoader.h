@@ -13,8 +13,9 @@ namespace rt {
 /// Events, never before `load` has returned: HTTP_STATUS with the headers, PROGRESS for each piece of the
 /// body, and then exactly one of
 /// - COMPLETE;
-/// - IO_ERROR #2032: a status above 399 (its body is in `data`), no connection, an untrusted certificate, a
-///   cut body, the idle time-out, a redirect that must not be followed, or an address that is not HTTP(S);
+/// - IO_ERROR #2032: a status above 399 (its body is in `data`), or a failure in the network, which keeps no
+///   body: no connection, an untrusted certificate, a cut body, the idle time-out, a body longer than the
+///   request's limit, a redirect that must not be followed, or an address that is not HTTP(S);
 /// - SECURITY_ERROR: the system did not let the app make the request.
 ///
 /// A listener may call `load` or `close`; the request before then says nothing more.
@@ -34,6 +35,9 @@ public:
     qint64 bytesLoaded() const { return answer_.body.size(); }
     /// 0 while the size is not known.
     qint64 bytesTotal() const { return answer_.expectedSize; }
+    /// What ended the last request in the network. Empty while it is pending, and when it completed or ended
+    /// on an error status.
+    const std::optional<NetworkFailure>& networkFailure() const { return networkFailure_; }
 
 private:
     struct Answer {
@@ -51,12 +55,15 @@ private:
     void onFinished();
     void followRedirect(int status, const QString& location);
     void fail(const NetworkFailure& failure);
+    void report(const NetworkFailure& failure);
 
     WireRequest request_;
     /// What errors quote: the address that was asked for, without its query.
     QString address_;
     int redirects_ = 0;
     Answer answer_;
+    qint64 maxBody_ = 0;
+    std::optional<NetworkFailure> networkFailure_;
     std::unique_ptr<Transport::Exchange> exchange_;
     Millis idleTimeout_ = 0;
     Millis lastSignOfLife_ = 0;

@@ -22,6 +22,8 @@ struct HttpRequest {
     /// Added to the query of a GET; the body of a POST.
     FormFields fields;
     HttpHeaders headers;
+    /// The longest body taken; a longer one fails the request. 0 takes that of the HttpSettings.
+    qint64 maxBody = 0;
 };
 
 } // namespace rt

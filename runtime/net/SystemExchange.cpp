@@ -86,9 +86,13 @@ void SystemExchange::receive() {
 
     if (!hadHead && parser_.head())
         courier_.post(0, handlers_.head, parser_.head()->status, parser_.head()->headers);
+    bodySize_ += body.size();
     if (!body.isEmpty())
         courier_.post(0, handlers_.body, body);
-    if (parser_.isMalformed()) {
+    // Reading stops here, since the loader will refuse the body before it sees all that is on the way.
+    if (request_.maxBody > 0 && bodySize_ > request_.maxBody) {
+        fail("answer too large");
+    } else if (parser_.isMalformed()) {
         fail("malformed answer");
     } else if (parser_.isComplete()) {
         letGoOfSocket();
@@ -104,15 +108,19 @@ void SystemExchange::onError(QAbstractSocket::SocketError error) {
     }
     if (!socket_)
         return;
-    if (!mayBeStale_)
-        return fail(reasonFor(error));
+    if (!mayBeStale_) {
+        const bool isUntrusted =
+            error == QAbstractSocket::SslHandshakeFailedError && !socket_->sslHandshakeErrors().isEmpty();
+        return fail(reasonFor(error),
+                    isUntrusted ? NetworkFailure::Kind::Untrusted : NetworkFailure::Kind::InputOutput);
+    }
     letGoOfSocket();
     sendOn(nullptr);
 }
 
-void SystemExchange::fail(const QString& reason) {
+void SystemExchange::fail(const QString& reason, NetworkFailure::Kind kind) {
     letGoOfSocket();
-    courier_.post(0, handlers_.failed, NetworkFailure{reason});
+    courier_.post(0, handlers_.failed, NetworkFailure{reason, kind});
 }
 
 void SystemExchange::letGoOfSocket() {

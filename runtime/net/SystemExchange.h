@@ -26,7 +26,7 @@ private:
     void sendOn(QSslSocket* idleSocket);
     void receive();
     void onError(QAbstractSocket::SocketError error);
-    void fail(const QString& reason);
+    void fail(const QString& reason, NetworkFailure::Kind kind = NetworkFailure::Kind::InputOutput);
     void letGoOfSocket();
 
     const Object& owner_;
@@ -35,6 +35,7 @@ private:
     Transport::ExchangeHandlers handlers_;
     Courier courier_;
     AnswerParser parser_;
+    qint64 bodySize_ = 0;
     /// Null once the exchange has ended.
     QSslSocket* socket_ = nullptr;
     /// The server may have closed a connection that lay idle, just as the request set out on it.

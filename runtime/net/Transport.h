@@ -16,10 +16,14 @@ struct WireRequest {
     QUrl url;
     HttpHeaders headers;
     QByteArray body;
+    /// The most of the answer's body that is worth reading; past it the exchange may fail at once.
+    qint64 maxBody = 0;
 };
 
 struct NetworkFailure {
-    enum class Kind { InputOutput, Security };
+    /// A refused certificate is told like any failure in the network, but a caller may want to know that
+    /// someone could stand between it and the server.
+    enum class Kind { InputOutput, Security, Untrusted };
 
     /// A few words of the runtime's own, which quote nothing of the request or the answer.
     QString reason;

@@ -21,6 +21,17 @@ QByteArray contentOf(const Folder& folder, const QString& name) {
     return content.value_or(QByteArray());
 }
 
+/// What is not a dictionary of items reads as none, as a damaged file does, so that the next change
+/// replaces it.
+Ref<Dictionary> itemsIn(QByteArrayView plain) {
+    try {
+        if (const auto items = deserialize(plain).as<Dictionary>())
+            return items;
+    } catch (const Error&) {
+    }
+    return Dictionary::create();
+}
+
 } // namespace
 
 std::optional<QByteArray> EncryptedStore::item(const QString& name) {
@@ -46,7 +57,7 @@ Ref<Dictionary> EncryptedStore::load() {
         throw Error("Error", errors::storeFailure, "The encrypted store does not work.");
     const Folder& storage = service<Files>().storage();
     const auto plain = unseal(contentOf(storage, KEY_FILE), contentOf(storage, ITEMS_FILE));
-    return plain ? deserialize(*plain).as<Dictionary>() : Dictionary::create();
+    return plain ? itemsIn(*plain) : Dictionary::create();
 }
 
 void EncryptedStore::save(const Ref<Dictionary>& items) {

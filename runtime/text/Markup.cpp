@@ -36,7 +36,9 @@ QString decodeEntities(const QString& text) {
 }
 
 Attributes attributesOf(const QString& tag) {
-    static const QRegularExpression attribute(R"re((\w+)\s*=\s*(?|"([^"]*)"|'([^']*)'|(\S+)))re");
+    // A name starts only where a word starts, so that a long word without "=" is read once, not once from
+    // each of its letters.
+    static const QRegularExpression attribute(R"re((?<!\w)(\w+)\s*=\s*(?|"([^"]*)"|'([^']*)'|(\S+)))re");
     Attributes attributes;
     for (const QRegularExpressionMatch& match : attribute.globalMatch(tag))
         attributes.insert(match.captured(1).toLower(), match.captured(2));
@@ -111,7 +113,7 @@ public:
         else if (tag.startsWith('/'))
             close(name);
         else if (!tag.endsWith('/'))
-            open_.push_back({name, style().with(changesOfTag(name, attributesOf(tag), style()))});
+            open(name, tag);
         if (name == "p" && result_.length() > 0 && !result_.text().endsWith('\r'))
             owesBreak_ = true;
     }
@@ -126,15 +128,39 @@ private:
 
     const TextStyle& style() const { return open_.empty() ? base_ : open_.back().style; }
 
-    void close(const QString& name) {
-        const auto innermost = std::find_if(open_.rbegin(), open_.rend(),
-                                            [&](const Element& element) { return element.name == name; });
-        if (innermost != open_.rend())
-            open_.erase(std::prev(innermost.base()), open_.end());
+    /// Past the depth limit an element is dropped, and so is the end tag that would match it.
+    void open(const QString& name, const QString& tag) {
+        if (open_.size() >= maxDepth) {
+            ++dropped_[name];
+            return;
+        }
+        open_.push_back({name, style().with(changesOfTag(name, attributesOf(tag), style()))});
+        ++openCount_[name];
     }
+
+    /// The count of open elements by name spares the search for an end tag that matches none, and every
+    /// element that a search passes is ended by it, so that all searches together pass each element once.
+    void close(const QString& name) {
+        if (const auto dropped = dropped_.find(name); dropped != dropped_.end() && *dropped > 0)
+            return void(--*dropped);
+        if (openCount_.value(name) == 0)
+            return;
+        while (open_.back().name != name)
+            end();
+        end();
+    }
+
+    void end() {
+        --openCount_[open_.back().name];
+        open_.pop_back();
+    }
+
+    static constexpr std::size_t maxDepth = 256;
 
     TextStyle base_;
     std::vector<Element> open_;
+    QHash<QString, int> openCount_;
+    QHash<QString, int> dropped_;
     RichText result_;
     /// A paragraph's break waits for more text, so that the last paragraph leaves no empty line.
     bool owesBreak_ = false;

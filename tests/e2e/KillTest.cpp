@@ -186,5 +186,24 @@ TEST_F(KillTest, WhilePlayingAndThenWhileLoadingFromTheSavedCopy) {
     expectRecovery();
 }
 
+TEST_F(KillTest, AJournalOutlivesARunKilledBeforeItCouldSendIt) {
+    ASSERT_NO_FATAL_FAILURE(app.start());
+    ASSERT_NO_FATAL_FAILURE(app.signIn());
+    ASSERT_TRUE(app.waitUntil([&] { return runState() == "cargando"; }));
+    app.kill();
+    const QString journal = app.privateFile("diag_actual.txt");
+
+    ASSERT_NO_FATAL_FAILURE(app.start());
+    app.kill();
+    if (!reports().isEmpty())
+        GTEST_SKIP() << "The run lived until its report was due.";
+
+    ASSERT_NO_FATAL_FAILURE(app.start());
+    ASSERT_TRUE(app.waitUntil([&] { return !reports().isEmpty(); }));
+    app.quit();
+    EXPECT_EQ(reports().at(0)["reason"].toString(), "sesion-anterior");
+    EXPECT_THAT(reports().at(0)["text"].toString(), HasText(journal));
+}
+
 } // namespace
 } // namespace test

@@ -2,8 +2,11 @@
 #include "gameloader/UserInfo.h"
 #include "gameloader/utils/CrytoUtils.h"
 #include "runtime/device/PageBridge.h"
+#include "runtime/movie/Picture.h"
 #include "standin/server/game/LoginCipher.h"
+#include "standin/server/resources/Pictures.h"
 #include "tests/gameloader/LoaderRun.h"
+#include "tests/support/Screenshot.h"
 
 namespace gameloader {
 namespace {
@@ -113,6 +116,17 @@ TEST_F(LoadingTest, ShowsARefusalAndReturnsHome) {
     EXPECT_EQ(transport.count("/login"), 2);
 }
 
+TEST_F(LoadingTest, ReturnsHomeOnlyToAWebAddress) {
+    editConfig(R"(<SITE value="[^"]*")", R"(<SITE value="mailto:a@example.test?attach=/data/x")");
+    server.accounts().named(standin::demo::ACTIVE)->refusal = "Ip Is Forbid ";
+    start();
+    rig.advance(60'000);
+
+    EXPECT_TRUE(shows("This IP address is banned."));
+    EXPECT_THAT(opened, IsEmpty());
+    EXPECT_THAT(rig.takeUncaughtErrors(), ElementsAre(HasText("SecurityError")));
+}
+
 TEST_F(LoadingTest, AnUnknownSiteAsksNothingAndOpensNothing) {
     parameters["site"] = "nowhere";
     start();
@@ -137,6 +151,34 @@ TEST_F(LoadingTest, AnUnusableConfigurationEndsTheStart) {
         kill();
     }
     EXPECT_EQ(transport.count(), transport.count("config.xml"));
+}
+
+TEST_F(LoadingTest, TheMainLoadingScreenShowsTheDownloadedBackgroundWhenItFits) {
+    const QPoint inPicture(450, 150);
+    const auto shownInPicture = [&] {
+        // The client's own files never come, so the screen stays.
+        transport.inject("/resa/2.png", test::Fault::Stall);
+        start();
+        EXPECT_TRUE(rig.advanceUntil([this] { return shows("Total Progress"); }));
+        const QSizeF margin = (stage().stageSize() - QSizeF(1000, 600)) / 2;
+        const unsigned color = test::colorOnScreen(rig, QPointF(margin.width(), margin.height()) + inPicture);
+        kill();
+        return color;
+    };
+    // The stand-in's own picture is one of a size that the screen takes as it is.
+    EXPECT_EQ(shownInPicture(), QImage::fromData(standin::backgroundPicture()).pixel(inPicture) & 0xFFFFFF);
+
+    constexpr unsigned downloaded = 0x19C37D;
+    const std::pair<QSize, bool> cases[] = {
+        {{1000, 600}, true}, {{900, 500}, true}, {{1001, 600}, false}, {{900, 499}, false}, {{}, false}};
+    for (const auto& [size, isShown] : cases) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(downloaded);
+        transport.serve("background.jpg",
+                        size.isEmpty() ? test::Answer{.status = 404}
+                                       : test::Answer{.body = rt::movie::encodePicture(picture, "png")});
+        EXPECT_EQ(shownInPicture() == downloaded, isShown) << size.width() << "x" << size.height();
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
+#include "framework/loader/LoaderSavingManager.h"
 #include "framework/ui/ComponentSetting.h"
 #include "gameloader/LoginPreload.h"
 #include "gameloader/MD5Installer.h"
 #include "runtime/codec/Compression.h"
+#include "runtime/storage/LocalObjects.h"
 #include "tests/gameloader/ScriptedClient.h"
 
 namespace gameloader {
@@ -60,6 +62,41 @@ TEST_F(PreloadTest, AMalformedChecksumListStopsTheStart) {
 
     EXPECT_EQ(rig.takeUncaughtErrors().size(), 1);
     EXPECT_THAT(takeFiles(), ElementsAre("resouececheck.sq"));
+}
+
+/// Each section and each rule opened so many times around what the test puts inside.
+QString nested(const QString& opening, const QString& inside, const QString& closing, int depth) {
+    return opening.repeated(depth) + inside + closing.repeated(depth);
+}
+
+TEST_F(PreloadTest, NestedSectionsAndRulesCountWhatTheyHoldOnce) {
+    // Read again at every level, either of these takes hours and gigabytes.
+    constexpr int depth = 30'000;
+    QString items;
+    for (int number = 0; number < depth; ++number)
+        items += rt::format("<Item name='f{}' md5='m'/>", number);
+    transport.serve("resouececheck.sq",
+                    rt::zlibDeflate(nested("<version><check>", items, "</check></version>", depth).toUtf8()));
+    // Each rule raises the version by one, and its file pattern matches nothing.
+    constexpr int rules = 10'000;
+    QString config = "<config>";
+    for (int rule = 0; rule < rules; ++rule)
+        config +=
+            rt::format("<update><version from='{}' to='{}'><file value='none{}'/>", rule, rule + 1, rule);
+    config += QString("</version></update>").repeated(rules) + "</config>";
+    auto& cache = singleton<framework::LoaderSavingManager>();
+    cache.checkCloseShardObject();
+
+    bool done = false;
+    singleton<MD5Installer>().setup(rt::Xml::parse(config), {rig.observer(), [&done] { done = true; }});
+    rig.advance(1'000);
+
+    ASSERT_TRUE(done);
+    const auto& settings = singleton<framework::ComponentSetting>();
+    EXPECT_EQ(settings.MD5_OBJECT->items().size(), depth);
+    EXPECT_EQ(settings.checkMD5->keys().size(), depth);
+    const auto index = rig.service<rt::LocalObjects>().open("orvik/files")->data()->value("data");
+    EXPECT_EQ(index.get("version").toInt(), rules);
 }
 
 TEST_F(PreloadTest, LoadsTheSetsInTurnEachOnce) {

@@ -49,7 +49,12 @@ bool failsOnTheWay(std::optional<Fault> fault, rt::Courier& courier, rt::Millis 
     if (fault == Fault::Forbidden)
         courier.post(delay, handlers.failed,
                      rt::NetworkFailure{"not permitted", rt::NetworkFailure::Kind::Security});
-    return fault == Fault::Unreachable || fault == Fault::Forbidden || fault == Fault::Stall;
+    if (fault == Fault::Untrusted)
+        courier.post(
+            delay, handlers.failed,
+            rt::NetworkFailure{"secure connection not trusted", rt::NetworkFailure::Kind::Untrusted});
+    return fault == Fault::Unreachable || fault == Fault::Forbidden || fault == Fault::Untrusted ||
+           fault == Fault::Stall;
 }
 
 class TestExchange final : public rt::Transport::Exchange {

@@ -31,11 +31,13 @@ struct Answer {
     int pieces = 1;
 };
 
-/// What can go wrong. With the first three the far side's handler is never asked.
+/// What can go wrong. With the first four the far side's handler is never asked.
 enum class Fault {
     Unreachable,
     /// A security refusal.
     Forbidden,
+    /// The server's certificate is refused.
+    Untrusted,
     /// Nothing ever comes back.
     Stall,
     /// Half of the body arrives, and then nothing more. A TCP peer accepts and stays silent.

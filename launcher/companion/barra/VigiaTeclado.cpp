@@ -69,6 +69,7 @@ bool VigiaTeclado::sigueSinTeclado(int apertura) const {
 }
 
 void VigiaTeclado::pasarACaja() {
+    marcha().editErrores.contar();
     pasoError(
         format("teclado: Android no subió el teclado con el campo nativo ({}ª vez): hasta que se cierre la "
                "app, la barra escribe con la caja de texto del runtime",

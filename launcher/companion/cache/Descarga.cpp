@@ -50,8 +50,12 @@ bool esWifi(const rt::NetworkInterface& interfaz) {
 
 } // namespace
 
+double Descarga::topeMB() const {
+    return descMaxMB_ > 0 ? descMaxMB_ : UsoCache::CACHE_MAX_MB;
+}
+
 double Descarga::tope() const {
-    return (descMaxMB_ > 0 ? descMaxMB_ : UsoCache::CACHE_MAX_MB) * MEGA;
+    return topeMB() * MEGA;
 }
 
 void Descarga::seguirDescarga() {

@@ -29,7 +29,10 @@ public:
         descMaxMB_ = maxMB;
     }
     bool activa() const { return descModo_ > 0; }
-    /// The bytes that the ticket lets the cache take.
+    /// The mebibytes that the ticket lets the cache take: a missing, unreadable or non-positive cap leaves
+    /// the cache's usual one.
+    double topeMB() const;
+    /// The same in bytes.
     double tope() const;
 
     void seguirDescarga();

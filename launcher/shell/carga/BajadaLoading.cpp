@@ -33,6 +33,7 @@ VersionLoading versionDe(const QJsonObject& ticket) {
 QString motivoDe(const Respuesta& respuesta) {
     switch (respuesta.fin) {
     case Respuesta::Fin::Completa:
+    case Respuesta::Fin::EstadoError:
         return format("respuesta no válida (HTTP {}, {} bytes)", respuesta.estado, respuesta.cuerpo.size());
     case Respuesta::Fin::Fallo:
         return format("{} (HTTP {})", respuesta.textoError(), respuesta.estado);
@@ -77,7 +78,7 @@ void BajadaLoading::leerDescarga(const QJsonValue& descarga) {
     descarga_->configurar(modo, maxMB);
     if (modo > 0)
         paso(format("descarga completa: modo {} ({}), tope {} MB", modo,
-                    modo == 1 ? "solo Wi-Fi" : "también con datos", maxMB));
+                    modo == 1 ? "solo Wi-Fi" : "también con datos", descarga_->topeMB()));
 }
 
 bool BajadaLoading::usarCopia(const Carga& carga, const VersionLoading& version) {
@@ -107,13 +108,14 @@ void BajadaLoading::descargar(const Carga& carga, const VersionLoading& version)
 
 void BajadaLoading::alDescargar(const Carga& carga, const VersionLoading& version,
                                 const Respuesta& respuesta) {
+    // An error status is an answer too, and its length may tell why the server refused.
     if (carga.generacion != marcha().genCarga) {
-        if (respuesta.completa())
+        if (respuesta.llego())
             paso(format("LoadingAir.swf de una carga anulada ({}): se descarta", carga.generacion));
         return;
     }
     const QByteArray& bytes = respuesta.cuerpo;
-    if (respuesta.completa()) {
+    if (respuesta.llego()) {
         paso(format("LoadingAir.swf descargado: HTTP {}, {} bytes en {} ms{}", respuesta.estado, bytes.size(),
                     respuesta.duracion, textoFirma(bytes)));
     }

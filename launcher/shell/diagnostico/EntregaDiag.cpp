@@ -64,7 +64,7 @@ void EntregaDiag::correoDiag() {
         "mailto:?subject=" + codificarUri("Diagnóstico app Quenfield " + configuracion().version()) +
         "&body=" + codificarUri(extractoDeCorreo(informeDiag_->textoDiagnostico()));
     try {
-        rt::navigateTo(*this, QString::fromLatin1(enlace));
+        rt::openMailLink(*this, QString::fromLatin1(enlace));
         panelDiag_->avisoDiag("Abriendo el correo (va un resumen; el completo, con «Copiar» o «Enviar»).");
     } catch (const rt::Error& error) {
         panelDiag_->avisoDiag("No se pudo abrir el correo: " + error.message(), true);

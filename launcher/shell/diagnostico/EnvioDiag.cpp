@@ -12,8 +12,8 @@ namespace launcher {
 
 namespace {
 
-constexpr const char* SESION_ANTERIOR = "sesion-anterior";
-constexpr const char* CIERRE_INESPERADO = "cierre-inesperado";
+constexpr const char* SESION_ANTERIOR = VezAnterior::SESION_ANTERIOR;
+constexpr const char* CIERRE_INESPERADO = VezAnterior::CIERRE_INESPERADO;
 
 constexpr int DEMASIADOS_ENVIOS = 429;
 constexpr int ERROR_DEL_SERVIDOR = 500;
@@ -70,6 +70,7 @@ void EnvioDiag::alResponder(const QString& motivo, const QString& texto, const R
     if (comoCierto(json["ok"])) {
         const QString archivo = comoTexto(json["archivo"]);
         paso(format("diagnóstico enviado por HTTPS ({})", archivo));
+        vezAnterior_->llegoInforme(motivo);
         if (motivo == SESION_ANTERIOR)
             vezAnterior_->marcarEnviado();
         panelDiag_->avisoDiag(
@@ -84,6 +85,11 @@ void EnvioDiag::alResponder(const QString& motivo, const QString& texto, const R
     if (respuesta.estado == DEMASIADOS_ENVIOS)
         panelDiag_->avisoDiag(error.isEmpty() ? "Demasiados envíos seguidos. Espera unos minutos." : error,
                               true);
+    else if (respuesta.certificadoRechazado)
+        // Whoever stands in between would read the app's key, the player's name and the journal.
+        canalRespaldo_->alTerminar(motivo, false,
+                                   "el certificado del servidor no es de fiar (alguien puede estar en "
+                                   "medio): el diagnóstico no se manda sin cifrar por el 843");
     else
         canalRespaldo_->enviar843(motivo, texto);
 }

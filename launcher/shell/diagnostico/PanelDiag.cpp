@@ -3,6 +3,7 @@
 #include "launcher/base/Capas.h"
 #include "launcher/base/Controles.h"
 #include "launcher/base/Geometria.h"
+#include "launcher/base/Textos.h"
 #include "launcher/companion/menu/MenuApp.h"
 #include "launcher/shell/diagnostico/EntregaDiag.h"
 #include "launcher/shell/diagnostico/EnvioDiag.h"
@@ -22,6 +23,8 @@ constexpr QRectF CAJA(MARGEN, 84, ANCHO, 404);
 constexpr QRectF BOTONES(MARGEN, 498, ANCHO, 50);
 constexpr QRectF ESTADO(MARGEN, 554, ANCHO, 44);
 constexpr double ENTRE_BOTONES = 8;
+/// Two lines across the panel; the service's error text and the failure of a send may be longer.
+constexpr qsizetype MAX_AVISO = 300;
 
 constexpr Tinta TELON{0x05070B, 0.96};
 constexpr QRgb TEXTO_DE_CAJA = 0xD8DEE8;
@@ -55,7 +58,7 @@ void PanelDiag::avisoDiag(const QString& mensaje, bool mal) {
     if (!estadoDiag_)
         return;
     estadoDiag_->setTextColor(mal ? ROJO : VERDE);
-    estadoDiag_->setText(mensaje);
+    estadoDiag_->setText(acotado(mensaje, MAX_AVISO));
 }
 
 void PanelDiag::cerrarDiag() {

@@ -6,10 +6,11 @@ namespace launcher {
 
 namespace {
 
+/// For connecting, and then for an answer.
 constexpr Millis PLAZO = 10'000;
 constexpr int MAX_RESPUESTA = 40;
 
-/// One probe. Its deadline keeps it alive, and its first result ends it.
+/// One probe. It keeps itself alive until its first result, which ends it.
 class Intento final : public rt::Object {
 public:
     using AlTerminar = std::function<void(const QString& resultado, bool fallo)>;
@@ -24,7 +25,8 @@ public:
                                   {this, [this] { terminar("el servidor cerró la conexión", false); }});
         fallarCon(rt::IOErrorEvent::IO_ERROR, "no conecta: ");
         fallarCon(rt::SecurityErrorEvent::SECURITY_ERROR, "SecurityError: ");
-        plazo_ = after(PLAZO, [this] { terminar("no conecta: tiempo agotado", true); });
+        socket_->setTimeout(PLAZO);
+        vivo_ = this;
         try {
             socket_->connect(host, puerto);
         } catch (const rt::Error& error) {
@@ -40,9 +42,9 @@ private:
 
     void alConectar() {
         if (enviar_.isEmpty())
-            terminar("conecta", false);
-        else
-            socket_->write(enviar_);
+            return terminar("conecta", false);
+        socket_->write(enviar_);
+        plazo_ = after(PLAZO, [this] { terminar("conecta, pero no contesta", true); });
     }
 
     void alRecibir() {
@@ -52,6 +54,9 @@ private:
     }
 
     void terminar(const QString& resultado, bool fallo) {
+        const Ref<Intento> self = std::move(vivo_);
+        if (!self)
+            return;
         alTerminar_(resultado, fallo);
         socket_->close();
         plazo_.cancel();
@@ -61,6 +66,7 @@ private:
     QByteArray enviar_;
     AlTerminar alTerminar_;
     rt::Task plazo_;
+    Ref<Intento> vivo_;
 };
 
 } // namespace

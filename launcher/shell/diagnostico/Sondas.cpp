@@ -18,7 +18,8 @@ constexpr int MAX_CUERPO = 120;
 
 QString resultadoDe(const Respuesta& respuesta) {
     switch (respuesta.fin) {
-    case Respuesta::Fin::Completa: {
+    case Respuesta::Fin::Completa:
+    case Respuesta::Fin::EstadoError: {
         const QString cuerpo = QString::fromUtf8(respuesta.cuerpo);
         return format("HTTP {}, {} car. en {} ms · «{}»", respuesta.estado, cuerpo.size(), respuesta.duracion,
                       enUnaLinea(cuerpo.left(MAX_CUERPO)));
@@ -38,6 +39,7 @@ QString resultadoHttps(const Respuesta& respuesta) {
     switch (respuesta.fin) {
     case Respuesta::Fin::Completa:
         return format("prueba HTTPS: HTTP {} en {} ms", respuesta.estado, respuesta.duracion);
+    case Respuesta::Fin::EstadoError:
     case Respuesta::Fin::Fallo:
         return "prueba HTTPS falló: " + respuesta.textoError();
     case Respuesta::Fin::Seguridad:

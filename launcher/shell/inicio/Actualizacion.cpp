@@ -18,6 +18,9 @@ namespace {
 constexpr int PARTES_VERSION = 3;
 constexpr Millis ESPERA_REINTENTO = 8000;
 constexpr int MAX_NOTAS = 220;
+/// What the notice's title line and its sentence have room for.
+constexpr int MAX_VERSION = 40;
+constexpr int MAX_MB = 12;
 constexpr QRectF CAJA((W - 560) / 2, (H - 300) / 2, 560, 300);
 
 qint64 parteDe(const QString& version, int indice) {
@@ -50,6 +53,7 @@ void Actualizacion::alResponder(const Respuesta& respuesta) {
     case Respuesta::Fin::Completa:
         paso(format("red: android.json por HTTPS OK ({} ms)", respuesta.duracion));
         return leerManifiesto(respuesta.json());
+    case Respuesta::Fin::EstadoError:
     case Respuesta::Fin::Fallo:
         return alFallar(*respuesta.error);
     case Respuesta::Fin::Seguridad:
@@ -90,9 +94,9 @@ void Actualizacion::avisoActualizacion() {
 
     aviso->graphics().beginFill(NEGRO, 0.7).drawRect(-2 * W, -4 * H, 5 * W, 9 * H).endFill();
     dibujarCaja(aviso->graphics(), CAJA, {{FONDO_PANEL, 0.97}, 20, Tinta{ORO}});
-    aviso->addChild(
-        controles().texto({CAJA.x(), CAJA.y() + 20, CAJA.width(), 36}, {25, ORO, NEGRITA, CENTRADO},
-                          "Hay una versión nueva: " + comoTexto(actualizacion_->value("version"))));
+    aviso->addChild(controles().texto(
+        {CAJA.x(), CAJA.y() + 20, CAJA.width(), 36}, {25, ORO, NEGRITA, CENTRADO},
+        "Hay una versión nueva: " + acotado(comoTexto(actualizacion_->value("version")), MAX_VERSION)));
     aviso->addChild(controles().texto({CAJA.x() + 24, CAJA.y() + 66, CAJA.width() - 48, 150},
                                       {16, TEXTO, NORMAL, CENTRADO}, textoAviso()));
 
@@ -113,7 +117,8 @@ QString Actualizacion::delPaquete(const QString& miembro) const {
 
 QString Actualizacion::textoAviso() const {
     QString texto = obligatoria_ ? "Esta versión de la app ya no funciona: hay que actualizar.\n" : "";
-    texto += format("Descárgala ({} MB) e instálala encima: no se pierde nada.", delPaquete("mb"));
+    texto += format("Descárgala ({} MB) e instálala encima: no se pierde nada.",
+                    acotado(delPaquete("mb"), MAX_MB));
     if (const QString notas = comoTexto(actualizacion_->value("notas")); !notas.isEmpty())
         texto += "\n\n" + notas.left(MAX_NOTAS);
     return texto;

@@ -1,5 +1,6 @@
 #include "launcher/shell/inicio/PanelInicio.h"
 
+#include "launcher/base/Sesion.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/Filters.h"
 
@@ -12,7 +13,6 @@ constexpr QRgb COLOR_PIE = 0x6B7380;
 constexpr double LADO_ICONO = 64;
 constexpr double MARGEN_LINEA = 20;
 constexpr double ALTO_ETIQUETA = 24;
-constexpr int MAX_USUARIO = 64;
 constexpr int MAX_CLAVE = 128;
 
 } // namespace
@@ -52,7 +52,7 @@ Ref<rt::TextField> PanelInicio::entrada(double y, const QString& etiqueta, Eco e
     campo->setHeight(30);
     campo->setType(rt::TextFieldType::Input);
     campo->setDisplayAsPassword(eco == Eco::Oculto);
-    campo->setMaxChars(eco == Eco::Oculto ? MAX_CLAVE : MAX_USUARIO);
+    campo->setMaxChars(eco == Eco::Oculto ? MAX_CLAVE : Sesion::MAX_USUARIO);
     campo->setNeedsSoftKeyboard(true);
     return campo;
 }

@@ -5,6 +5,7 @@
 #include "launcher/base/Controles.h"
 #include "launcher/base/Geometria.h"
 #include "launcher/base/Sesion.h"
+#include "launcher/base/Textos.h"
 #include "launcher/companion/barra/BarraTexto.h"
 #include "launcher/shell/Maqueta.h"
 #include "launcher/shell/carga/Ticket.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr Letra LETRA_ESTADO{16, SUAVE, NORMAL, CENTRADO};
 constexpr QRectF BOTON_DIAGNOSTICO(1024, 546, 162, 42);
 constexpr Millis ESPERA_CAMPO_CLAVE = 60;
+/// The status line has room for three lines; a service's error text may be longer than that.
+constexpr qsizetype MAX_AVISO = 200;
 
 } // namespace
 
@@ -53,7 +56,7 @@ void PantallaInicio::limpiarUi() {
 void PantallaInicio::aviso(const QString& mensaje, bool error) {
     if (!estado_)
         return;
-    estado_->setText(mensaje);
+    estado_->setText(acotado(mensaje, MAX_AVISO));
     estado_->setTextColor(error ? ROJO : SUAVE);
 }
 

@@ -13,7 +13,10 @@
 namespace standin {
 namespace {
 
-constexpr QSize BACKGROUND_SIZE(1500, 900);
+/// The main loading screen takes a picture of 900 by 500 to 1000 by 600 as it is, and puts its own in place
+/// of any other. The scenery is drawn on a larger canvas and scaled down to fit.
+constexpr QSize BACKGROUND_SIZE(1000, 600);
+constexpr QSize SCENERY_SIZE(1500, 900);
 constexpr QSize ICON_SIZE(48, 48);
 constexpr int QUALITY = 88;
 
@@ -44,19 +47,19 @@ QByteArray picture(QSize size, const char* format, const std::function<void(QPai
 void drawSky(QPainter& painter) {
     QLinearGradient sky(0, 0, 0, RIDGES.front().height);
     sky.setStops({{0, QColor(0x111833)}, {0.6, QColor(0x5A3F6B)}, {1, QColor(0xE9A066)}});
-    painter.fillRect(painter.window(), sky);
+    painter.fillRect(QRect(QPoint(), SCENERY_SIZE), sky);
     painter.setBrush(QColor(0xFFE7A0));
     painter.drawEllipse(QPointF(1040, 470), 70, 70);
 }
 
 void drawRidge(QPainter& painter, const Ridge& ridge) {
     constexpr int STEP = 10;
-    QPainterPath outline(QPointF(0, BACKGROUND_SIZE.height()));
-    for (int x = 0; x <= BACKGROUND_SIZE.width(); x += STEP) {
+    QPainterPath outline(QPointF(0, SCENERY_SIZE.height()));
+    for (int x = 0; x <= SCENERY_SIZE.width(); x += STEP) {
         const double phase = x / ridge.wavelength + ridge.height;
         outline.lineTo(x, ridge.height + ridge.swing * (std::sin(phase) + std::sin(phase * 2.3) / 2));
     }
-    outline.lineTo(BACKGROUND_SIZE.width(), BACKGROUND_SIZE.height());
+    outline.lineTo(SCENERY_SIZE.width(), SCENERY_SIZE.height());
     painter.fillPath(outline, QColor(ridge.colour));
 }
 
@@ -64,6 +67,8 @@ void drawRidge(QPainter& painter, const Ridge& ridge) {
 
 QByteArray backgroundPicture() {
     return picture(BACKGROUND_SIZE, "JPG", [](QPainter& painter) {
+        painter.scale(double(BACKGROUND_SIZE.width()) / SCENERY_SIZE.width(),
+                      double(BACKGROUND_SIZE.height()) / SCENERY_SIZE.height());
         drawSky(painter);
         for (const Ridge& ridge : RIDGES)
             drawRidge(painter, ridge);

@@ -125,5 +125,34 @@ TEST_F(Buttons, ShowTheirTipWhereItFitsUntilTheyAreClicked) {
     }
 }
 
+TEST_F(Buttons, AStyleThatIsAPartOfItselfIsAnError) {
+    addStyles(R"(<component stylename="self" parentStyle="button" backStyle="self"/>
+                 <component stylename="a" parentStyle="textButton" textStyle="b"/>
+                 <component stylename="b" parentStyle="button" backStyle="c"/>
+                 <component stylename="c" parentStyle="iconButton" iconStyle="a"/>)",
+              "loops");
+    QString deep;
+    for (int part = 0; part < 100; ++part)
+        deep += rt::format(R"(<component stylename="deep{}" parentStyle="button" backStyle="deep{}"/>)", part,
+                           part + 1);
+    addStyles(deep, "deep");
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"self", "The style self is made as a part of itself: self > self."},
+        {"a", "The style a is made as a part of itself: a > b > c > a."},
+        {"b", "The style b is made as a part of itself: b > c > a > b."},
+        {"deep0", "The style deep0 has parts within parts more than 32 deep."},
+    };
+    for (const auto& [style, error] : cases) {
+        try {
+            factory().creat(style);
+            ADD_FAILURE() << style;
+        } catch (const rt::Error& thrown) {
+            EXPECT_EQ(thrown.message(), error);
+        }
+        EXPECT_TRUE(show("button")) << "after " << style;
+    }
+}
+
 } // namespace
 } // namespace framework

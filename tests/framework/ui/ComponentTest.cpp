@@ -81,6 +81,41 @@ TEST_F(Components, StylesInheritAndALoopOfParentsEnds) {
     EXPECT_FALSE(factory().getComponentByID(1));
 }
 
+TEST_F(Components, ALongChainOfParentsIsWalkedOnce) {
+    // Walked again for every child, with a search of the styles met at every step, this takes an hour.
+    constexpr int length = 10'000;
+    constexpr int children = 1'000;
+    QString chain;
+    for (int style = 0; style < length; ++style)
+        chain += rt::format(R"(<component stylename="s{}" parentStyle="s{}" width="{}"/>)", style, style + 1,
+                            style);
+    chain += rt::format(R"(<component stylename="s{}" parentStyle="s0" classname="test.Panel" height="3"/>)",
+                        length);
+    for (int child = 0; child < children; ++child)
+        chain += rt::format(R"(<component stylename="c{}" parentStyle="s0" group="{}"/>)", child, child);
+    addStyles(chain);
+
+    for (int child = 0; child < children; ++child) {
+        const auto made = panel(rt::format("c{}", child));
+        ASSERT_EQ(made->group, rt::toText(child));
+        ASSERT_EQ(QSizeF(made->width(), made->height()), QSizeF(0, 3));
+    }
+    EXPECT_EQ(panel(rt::format("s{}", length - 1))->width(), length - 1);
+    EXPECT_THAT(factory().model().getComonentStyle("c0")->attributes(),
+                ElementsAre(rt::Xml::Attribute{"stylename", "c0"}, rt::Xml::Attribute{"group", "0"},
+                            rt::Xml::Attribute{"width", "0"}, rt::Xml::Attribute{"classname", "test.Panel"},
+                            rt::Xml::Attribute{"height", "3"}));
+
+    // A parent that comes with a later set reaches the children made after it.
+    addStyles(R"(<component stylename="x" parentStyle="m"/>
+                 <component stylename="y" parentStyle="x" classname="test.Panel"/>
+                 <component stylename="z" parentStyle="x" classname="test.Panel"/>)",
+              "early");
+    EXPECT_EQ(panel("y")->height(), 0);
+    addStyles(R"(<component stylename="m" height="3"/>)", "late");
+    EXPECT_EQ(panel("z")->height(), 3);
+}
+
 TEST_F(Components, BadStylesGiveErrorsThatTheCallerCanCatch) {
     addStyles(R"(<component stylename="a" classname="test.Missing"/>)");
     addStyles(R"(<component stylename="a"/>)");

@@ -87,6 +87,8 @@ TEST(StringUtils, AnswersByNameWithItsDefaultsAndQuirks) {
         {"capitalize", {"  big red fox", 1}, "Big red fox"},
         {"capitalize", {"ñu"}, "ñu"},
         {"properCase", {"HELLO. i AM, i"}, "Hello. I am, i"},
+        {"properCase", {" \t hello"}, "Hello"},
+        {"properCase", {"-ABC i"}, "-abc I"},
         {"swapCase", {"¡Hello"}, "¡hello"},
         {"reverse", {"abc"}, "cba"},
         {"reverseWords", {"big red  fox"}, "foxredbig"},

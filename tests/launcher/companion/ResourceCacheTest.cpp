@@ -135,6 +135,14 @@ TEST_F(ResourceCache, ABadAnswerLeavesTheRunWithoutAListAndLosesNothing) {
         EXPECT_TRUE(isCached("a.png"));
     }
 
+    // The first half holds the whole list; what came before the connection broke is still no answer.
+    const QByteArray newer = rt::zlibDeflate("QFCACHE1\tv002\n" + line("c.png").toUtf8());
+    rig.transport().serve("/api/app/cache", {.body = newer + QByteArray(newer.size(), '\n')});
+    rig.transport().inject("/api/app/cache", test::Fault::Cut, 1);
+    forgetJournal();
+    playAgain();
+    EXPECT_TRUE(logged("sin lista (HTTP 200"));
+
     rig.transport().inject("/api/app/cache", test::Fault::Unreachable);
     playAgain();
     EXPECT_TRUE(logged("lista v001 (sin respuesta del servidor: la guardada)"));
@@ -237,6 +245,23 @@ TEST_F(ResourceCache, OnlyAWholeFileIsPreDownloaded) {
     EXPECT_EQ(count("no se pudo bajar"), 3);
     EXPECT_THAT(indexed(), ElementsAre("good.png"));
     EXPECT_FALSE(isCached("short.png"));
+}
+
+TEST_F(ResourceCache, TheTicketsPreDownloadIsJournalledWithTheCapInForce) {
+    const std::pair<QJsonObject, const char*> tickets[] = {
+        {{{"modo", 1}}, "modo 1 (solo Wi-Fi), tope 300 MB"},
+        {{{"modo", 2}, {"maxMB", "mucho"}}, "modo 2 (también con datos), tope 300 MB"},
+        {{{"modo", 2}, {"maxMB", -1}}, "tope 300 MB"},
+        {{{"modo", 2}, {"maxMB", 512.5}}, "tope 512.5 MB"},
+    };
+    for (const auto& [descarga, line] : tickets) {
+        server.webService().settings().ticket["descarga"] = descarga;
+        forgetJournal();
+        loadGame();
+        EXPECT_EQ(count("descarga completa: modo"), 1);
+        EXPECT_TRUE(logged(line)) << line;
+        kill();
+    }
 }
 
 TEST_F(ResourceCache, ThePreDownloadStopsAfterTooManyFailures) {

@@ -176,7 +176,7 @@ TEST_F(TextBarTest, GivesTheNativeFieldUpForTheRunWhenNoKeyboardComes) {
     keyboard.type("ña");
     EXPECT_TRUE(isOpen() && !bar().editor() && softKeyboard().isShown);
     EXPECT_EQ(user->text(), "aña");
-    EXPECT_THAT(summary(), HasText("escribir 2/0 (caja), teclado no subio 1 reintentos 2 por foco 0"));
+    EXPECT_THAT(summary(), HasText("escribir 2/0 (caja) err 1, teclado no subio 1 reintentos 2 por foco 0"));
     EXPECT_EQ(piece<launcher::Ajustes>().leer("escribir"), "");
 }
 

@@ -159,6 +159,18 @@ TEST_F(Diagnostics, AFailureOverHttpsFallsBackUnlessThereWereTooManyReports) {
     ASSERT_EQ(reports().size(), 2);
     EXPECT_EQ(reports()[1].channel, Channel::PolicyPort);
     EXPECT_EQ(reports()[1].text, rig.transport().requests(ENDPOINT).back().field("texto"));
+
+    // Whoever refused the certificate would read the plain channel too.
+    rig.transport().clearFaults();
+    rig.transport().inject(ENDPOINT, Fault::Untrusted, 1);
+    const std::size_t plain = rig.transport().connections(843).size();
+    press("Enviar");
+    EXPECT_EQ(takeErrors("no llegó por HTTPS (HTTP 0)"), 1);
+    EXPECT_EQ(takeErrors("el certificado del servidor no es de fiar (alguien puede estar en medio): el "
+                         "diagnóstico no se manda sin cifrar por el 843"),
+              1);
+    EXPECT_TRUE(warns("Pulsa «Copiar» y pégalo"));
+    EXPECT_EQ(rig.transport().connections(843).size(), plain);
 }
 
 TEST_F(Diagnostics, TheFallbackChannelEndsOnceWhateverThePeerDoes) {

@@ -105,8 +105,10 @@ TEST_F(Heartbeat, ProbesEndWhateverThePeerDoes) {
     };
     rig.device().screen().screenFacts.layers3D = 4;
     rig.transport().injectOnPort(843, Fault::StallInBody, 1);
+    rig.transport().injectOnPort(5000, Fault::Stall, 1);
     probe("");
-    EXPECT_EQ(takeErrors("(localhost:843): no conecta: tiempo agotado en 10000 ms"), 1);
+    EXPECT_EQ(takeErrors("(localhost:843): conecta, pero no contesta en 10010 ms"), 1);
+    EXPECT_EQ(takeErrors("(localhost:5000): no conecta: Error #2031: timed out (localhost) en 10000 ms"), 1);
     EXPECT_EQ(takeErrors("3D: sin respuesta en 8 s"), 1);
 
     rig.device().screen().context3D = {.created = true, .driver = "Acme", .profile = "base"};

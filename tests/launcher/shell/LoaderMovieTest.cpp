@@ -138,6 +138,20 @@ TEST_F(LoaderMovie, AFailedSaveLeavesNoDescriptionOfAnotherMovie) {
     EXPECT_EQ(count("guardado en el móvil ("), 1);
 }
 
+TEST_F(LoaderMovie, AnErrorStatusIsJournalledWithWhatItBroughtAndRetried) {
+    // More than any answer of the web service may hold, but a download may.
+    rig.transport().serve(MOVIE, {.body = QByteArray(9 << 20, 'x')}, 1);
+    // The latest mount is served first.
+    rig.transport().serve(MOVIE, {.status = 404, .body = "no existe"}, 1);
+    start();
+    signIn();
+    ASSERT_TRUE(waitForLine("reintento 2 de 2"));
+    EXPECT_EQ(count("LoadingAir.swf descargado: HTTP 404, 9 bytes en 10 ms · no  v101"), 1);
+    EXPECT_EQ(count("LoadingAir.swf: respuesta no válida (HTTP 404, 9 bytes): reintento 1 de 2 en 2 s"), 1);
+    EXPECT_EQ(count("LoadingAir.swf descargado: HTTP 200, 9437184 bytes"), 1);
+    enterGame();
+}
+
 TEST_F(LoaderMovie, AReloadVoidsEveryPendingStepOfTheLoadBefore) {
     const auto reload = [&] { piece<launcher::Recarga>().recargarJuego("botón"); };
     rig.transport().inject(MOVIE, Fault::Unreachable, 1);

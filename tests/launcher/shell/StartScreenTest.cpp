@@ -4,11 +4,15 @@
 #include "launcher/shell/inicio/Actualizacion.h"
 #include "launcher/shell/inicio/PantallaInicio.h"
 #include "runtime/device/Application.h"
+#include "runtime/storage/EncryptedStore.h"
 #include "runtime/storage/Files.h"
 #include "runtime/text/TextField.h"
 #include "tests/launcher_support/LauncherTest.h"
+#include "tests/support/Texts.h"
 
 #include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace test {
 namespace {
@@ -76,6 +80,53 @@ TEST_F(StartScreen, WithoutRememberOnlyTheUserNameIsKept) {
     EXPECT_TRUE(piece<PantallaInicio>().recordar());
 }
 
+/// What a hostile service can send, and an older build kept: far more text than any place shows.
+class HugeTexts : public StartScreen {
+protected:
+    static constexpr qsizetype HUGE_TEXT = 3'000'000;
+
+    /// The greeting and the status line hold no more than a few lines each.
+    bool showsOnlyShortTexts() {
+        return !topmostText(&stage(), [](const QString& text) { return text.size() > 200; });
+    }
+    std::optional<QByteArray> storedName() { return rig.service<rt::EncryptedStore>().item("nombre"); }
+};
+
+TEST_F(HugeTexts, ANameTooLongToBeRealThatAnOlderRunStoredReadsAsAbsent) {
+    storeSetting("token", "t");
+    storeSetting("usuario", "ana");
+    storeSetting("nombre", QString(50'000'000, 'n'));
+    for (int run = 0; run < 2; ++run) {
+        start();
+        EXPECT_TRUE(shows("Hola, ana")) << run;
+        EXPECT_TRUE(showsOnlyShortTexts()) << run;
+        EXPECT_FALSE(storedName()) << "it would still weigh on every read of the store";
+        kill();
+    }
+}
+
+TEST_F(HugeTexts, OnlyTheStartOfAHugeNameOrErrorIsKeptAndShown) {
+    const QString huge(HUGE_TEXT, 'N');
+    rig.transport().serve("/api/app/entrar", {401, QJsonDocument(QJsonObject{{"error", huge}}).toJson()}, 1);
+    allowErrors("inicio de sesión: HTTP 401");
+    start();
+    signIn();
+    rig.advance(100);
+    EXPECT_TRUE(shows("NNNN…"));
+    EXPECT_TRUE(showsOnlyShortTexts());
+
+    server.accounts().named(standin::demo::ACTIVE)->displayName = huge;
+    signIn();
+    ASSERT_TRUE(waitForLine("inicio de sesión: HTTP 200 OK"));
+    EXPECT_EQ(storedName(), QString(63, 'N').append(u'…').toUtf8());
+    for (const QString& line : journal())
+        EXPECT_LT(line.size(), 2100);
+
+    restart();
+    EXPECT_TRUE(shows("Hola, NNNN"));
+    EXPECT_TRUE(showsOnlyShortTexts());
+}
+
 TEST_F(StartScreen, EveryFailedSignInLeavesAFormThatWorks) {
     const struct {
         Answer answer;
@@ -138,6 +189,37 @@ TEST_F(StartScreen, ARefusedTicketUnlocksThePanelAndSaysWhy) {
     }
     EXPECT_EQ(count("android.json por HTTPS OK"), 2) << "426 asks for the manifest again";
     EXPECT_TRUE(shows("Contraseña"));
+    enterGame();
+}
+
+TEST_F(StartScreen, AnAnswerCutShortOrTooLongIsNoAnswer) {
+    const QByteArray account = R"({"ok":true,"token":"t0k3n","usuario":"ana","nombre":"Ana"})";
+    const QByteArray ticket = R"({"ok":true,"config":"https://game.example/config.xml"})";
+    const auto padded = [](const QByteArray& json, qsizetype size) { return json + QByteArray(size, ' '); };
+    allowErrors("inicio de sesión: HTTP 200 · sin respuesta");
+    allowErrors("ticket: HTTP 200 · sin respuesta");
+    start();
+    // Half of it arrives, which is the whole JSON; and 50 MB, which would be whole.
+    for (const auto& [body, isCut] :
+         {std::pair{padded(account, account.size()), true}, {padded(account, 50 << 20), false}}) {
+        rig.transport().serve("/api/app/entrar", {.body = body}, 1);
+        if (isCut)
+            rig.transport().inject("/api/app/entrar", Fault::Cut, 1);
+        signIn();
+        rig.advance(100);
+        EXPECT_TRUE(shows("No se pudo iniciar sesión (200)."));
+        EXPECT_EQ(rig.transport().count("/api/app/ticket"), 0);
+    }
+    restart();
+    EXPECT_FALSE(shows("Hola")) << "nothing of it was stored";
+
+    rig.transport().serve("/api/app/ticket", {.body = padded(ticket, ticket.size())}, 1);
+    rig.transport().inject("/api/app/ticket", Fault::Cut, 1);
+    signIn();
+    rig.advance(100);
+    EXPECT_TRUE(shows("No se pudo entrar (200)."));
+    EXPECT_EQ(rig.transport().count("/client/") + rig.transport().count("/api/app/cache"), 0);
+    restart();
     enterGame();
 }
 
@@ -225,6 +307,14 @@ TEST_F(Update, AnOptionalOneOffersThePackageForThisDeviceAndCanBePutOff) {
     EXPECT_EQ(rig.device().shell().opened.at(0).address, server.addresses().web + "/q32.apk");
     tap("Más tarde");
     enterGame();
+}
+
+TEST_F(Update, AHugeVersionOrSizeShowsOnlyItsStart) {
+    const QString huge(3'000'000, '9');
+    server.webService().settings().manifest = {{"version", huge}, {"apk", "/q.apk"}, {"mb", huge}};
+    start();
+    EXPECT_TRUE(shows("Hay una versión nueva: 999"));
+    EXPECT_FALSE(topmostText(&stage(), [](const QString& text) { return text.size() > 200; }));
 }
 
 TEST_F(Update, AMandatoryOneBarsTheGameAndOpensNoOtherHost) {

@@ -103,6 +103,8 @@ TEST_F(Watchdog, AFailedLoaderRequestIsRepeatedOnceAsAProbe) {
     allowErrors("error sin capturar: ErrorEvent SELECTLIST_LOAD_ERROR: Load");
     allowErrors("URL mal formadas");
     rig.transport().serve("https://game.example", "<Result>\n  <Item/>");
+    const QString ofTheApp = server.addresses().web + "/loginselectlist";
+    rig.transport().serve(ofTheApp, {.status = 503, .body = "en\nobras"});
     loadGame();
     gameClass("com.fennick.ui.ComponentSetting")->set("REQUEST_PATH", "https://game.example/");
     for (int i = 0; i < 2; ++i) {
@@ -114,7 +116,11 @@ TEST_F(Watchdog, AFailedLoaderRequestIsRepeatedOnceAsAProbe) {
     EXPECT_EQ(count("https://game.example/loginselectlist → HTTP 200, 18 car. en 10 ms · «<Result> <Item/>»"),
               1);
     EXPECT_EQ(rig.transport().requests("https://game.example").at(0).field("username"), "ana");
-    EXPECT_EQ(count("sonda loginselectlist (con la web de la app)"), 1);
+    EXPECT_EQ(
+        takeErrors(rt::format("sonda loginselectlist (con la web de la app): {} → HTTP 503, 8 car. en 10 "
+                              "ms · «en obras»",
+                              ofTheApp)),
+        1);
     EXPECT_EQ(count("sonda config (repetida por la app)"), 1);
     EXPECT_TRUE(marcha().yaEnviado("error"));
 }

@@ -58,6 +58,17 @@ TEST(Codec, XmlElementsOutliveTheirRootAndKeepAttributeOrder) {
     items[0]->setAttribute("z", "2");
     EXPECT_EQ(items[0]->toString(), R"(<i z="2" b="ñ&amp;" a="&lt;"/>)");
 
+    const auto root = Xml::parse("<r><s n='1'><i/><s n='2'><i/></s></s><x><s n='3'/><i/></x><i/></r>");
+    const auto names = [](const std::vector<Ref<Xml>>& elements) {
+        QStringList found;
+        for (const Ref<Xml>& element : elements)
+            found << element->name() + element->attribute("n");
+        return found;
+    };
+    EXPECT_EQ(names(root->descendantsOutside("s", "s")), QStringList({"s1", "s3"}));
+    EXPECT_EQ(names(root->descendantsOutside("i", "s")), QStringList({"i", "i"}));
+    EXPECT_EQ(names(root->descendantsOutside("i", "x")), QStringList({"i", "i", "i"}));
+
     EXPECT_TRUE(Xml::parse(" ")->descendants().empty());
     for (const char* malformed : {"<r><a></r>", "<r a='1", "just words"})
         EXPECT_THROW(Xml::parse(malformed), Error) << malformed;

@@ -54,13 +54,45 @@ TEST(Application, ReadsTheDescriptor) {
     EXPECT_EQ(application.descriptorValue("android/displayCutoutMode"), "");
 }
 
-TEST(Navigation, OpensOnlyWebAndMailAddresses) {
+TEST(Navigation, OpensOnlyWebAddressesAndPlainMailLinks) {
+    enum Way { Web, Mail };
+    const struct {
+        Way way;
+        const char* address;
+        bool opens;
+    } cases[] = {
+        {Web, "HTTPS://example.test/#/a", true},
+        {Web, "http://example.test:8080/x?y=1", true},
+        {Web, "mailto:a@example.test", false},
+        {Web, "file:///bin/sh", false},
+        {Web, "javascript:alert(1)", false},
+        {Web, "intent://scan/#Intent;scheme=zxing;end", false},
+        {Web, "http:/etc/passwd", false},
+        {Web, "/etc/passwd", false},
+        {Web, "", false},
+        {Mail, "mailto:?subject=a%20b&body=c", true},
+        {Mail, "mailto:a@example.test?cc=b@example.test&To=c@example.test", true},
+        {Mail, "mailto:a@example.test?attach=/data/x", false},
+        {Mail, "mailto:a@example.test?subject=a&%61ttachment=/data/x", false},
+        {Mail, "mailto:?bcc=b@example.test", false},
+        {Mail, "https://example.test/", false},
+    };
     test::Rig rig;
-    for (const char* address : {"file:///bin/sh", "javascript:alert(1)", "/etc/passwd", ""})
-        EXPECT_THROW(navigateTo(*rig.observer(), address), Error) << address;
-    for (const char* address : {"HTTPS://example.test/#/a", "mailto:?subject=a%20b"})
-        navigateTo(*rig.observer(), address);
-    EXPECT_EQ(rig.device().shell().opened.size(), 2u);
+    auto& opened = rig.device().shell().opened;
+    for (const auto& [way, address, opens] : cases) {
+        const auto open = [&] {
+            if (way == Web)
+                navigateTo(*rig.observer(), address);
+            else
+                openMailLink(*rig.observer(), address);
+        };
+        opened.clear();
+        if (opens)
+            EXPECT_NO_THROW(open()) << address;
+        else
+            EXPECT_THROW(open(), Error) << address;
+        EXPECT_EQ(opened.size(), opens ? 1u : 0u) << address;
+    }
 }
 
 TEST(SaveDialog, ReportsEachOutcomeOnALaterTurn) {

@@ -43,24 +43,54 @@ TEST_F(HttpLoaderTest, FieldsKeepTheirOrderAndAreEscaped) {
 
 TEST_F(HttpLoaderTest, EveryFailureEndsOnceAndQuotesNoQuery) {
     net.serve("", "12345678");
-    const std::pair<Fault, const char*> cases[] = {{Fault::Unreachable, "#2032"},
-                                                   {Fault::Forbidden, "#301"},
-                                                   {Fault::Stall, "#2032"},
-                                                   {Fault::StallInBody, "200 #2032"},
-                                                   {Fault::Cut, "200 #2032"}};
-    for (const auto& [fault, events] : cases) {
+    using Kind = NetworkFailure::Kind;
+    const std::tuple<Fault, const char*, Kind> cases[] = {
+        {Fault::Unreachable, "#2032", Kind::InputOutput},     {Fault::Forbidden, "#301", Kind::Security},
+        {Fault::Untrusted, "#2032", Kind::Untrusted},         {Fault::Stall, "#2032", Kind::InputOutput},
+        {Fault::StallInBody, "200 #2032", Kind::InputOutput}, {Fault::Cut, "200 #2032", Kind::InputOutput}};
+    for (const auto& [fault, events, kind] : cases) {
         net.inject("/file", fault, 1);
         EXPECT_EQ(fetch({"http://me:secret@a/file?key=secret"}), events);
         EXPECT_THAT(log.lastError(),
                     testing::AllOf(test::HasText("http://a/file"), testing::Not(test::HasText("secret"))));
         EXPECT_EQ(net.inFlight(), 0);
+        ASSERT_TRUE(loader->networkFailure());
+        EXPECT_EQ(loader->networkFailure()->kind, kind);
+        EXPECT_EQ(loader->data(), "") << "half a body is no answer";
     }
     for (const char* address : {"file:///etc/passwd", "config.xml", "", "http://a:b/?key=secret"}) {
         EXPECT_EQ(fetch({address}), "#2032");
         EXPECT_THAT(log.lastError(), testing::Not(test::HasText("secret")));
     }
     EXPECT_THROW(loader->load({.url = "http://a/", .headers = {{"X-A", "1\r\nX-B: 2"}}}), Error);
-    EXPECT_EQ(net.count(), 5);
+    EXPECT_EQ(net.count(), 6);
+}
+
+TEST_F(HttpLoaderTest, ABodyPastItsLimitFailsAndIsNotKept) {
+    rig.service<HttpSettings>().setMaxBody(100);
+    const struct {
+        qint64 limit;
+        qsizetype size;
+        /// False for a server that states no length, so that only the pieces tell.
+        bool isSized;
+        const char* events;
+    } cases[] = {
+        {0, 100, true, "200 complete"},      {0, 101, true, "200 #2032"},     {0, 101, false, "200 #2032"},
+        {1000, 1000, false, "200 complete"}, {1000, 1001, true, "200 #2032"}, {10, 11, false, "200 #2032"},
+    };
+    for (const auto& [limit, size, isSized, events] : cases) {
+        Answer answer{.body = QByteArray(size, 'x'), .pieces = 4};
+        if (!isSized)
+            answer.headers = {{"Content-Length", ""}};
+        net.serve("/big", answer, 1);
+        EXPECT_EQ(fetch({.url = "http://a/big", .maxBody = limit}), events) << limit << " " << size;
+        const bool fits = QString(events).endsWith("complete");
+        EXPECT_EQ(loader->data().size(), fits ? size : 0);
+        if (!fits) {
+            EXPECT_THAT(log.lastError(), test::HasText("Error #2032: answer too large"));
+        }
+    }
+    EXPECT_EQ(net.requests().front().maxBody, 100) << "the transport may stop reading early";
 }
 
 TEST_F(HttpLoaderTest, TheTimeOutCountsSilenceOnly) {
@@ -97,6 +127,16 @@ TEST_F(HttpLoaderTest, RedirectsGiveNothingAway) {
         EXPECT_EQ(fetch({"https://a/loop"}), "#2032") << target;
     }
     EXPECT_EQ(net.count("/plain"), 0);
+
+    // A form sent on to another server would hand it the password.
+    for (const int status : {307, 308}) {
+        redirect("https://a/form", status, "https://b/form");
+        redirect("https://a/get", status, "https://b/form");
+        EXPECT_EQ(fetch({"https://a/form", HttpMethod::Post, {{"clave", "secret"}}}), "#2032");
+        EXPECT_THAT(log.lastError(), test::HasText("unsafe redirect"));
+        EXPECT_EQ(fetch({"https://a/get"}), "200 complete") << "a GET carries no form";
+    }
+    EXPECT_EQ(net.count("https://b/form"), 2);
 }
 
 TEST_F(HttpLoaderTest, AListenerMayStartTheNextRequestOrClose) {

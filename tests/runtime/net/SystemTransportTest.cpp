@@ -8,6 +8,7 @@
 #include "tests/support/TestDevice.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QScopeGuard>
 #include <QSslKey>
 #include <QSslServer>
@@ -54,6 +55,54 @@ private:
 
     std::unique_ptr<QTcpServer> server_;
 };
+
+/// Answers every request with a body that goes on until the server has sent `limit` bytes, then hangs up.
+class EndlessServer {
+public:
+    EndlessServer(QByteArray head, QByteArray piece, qint64 limit)
+        : head_(std::move(head)), piece_(std::move(piece)), limit_(limit) {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::pendingConnectionAvailable, [this] { accept(); });
+    }
+
+    QString address() const { return format("http://127.0.0.1:{}/", server_.serverPort()); }
+    qint64 sent() const { return sent_; }
+
+private:
+    void accept() {
+        QTcpSocket* socket = server_.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
+            socket->readAll();
+            socket->write(head_);
+            more(*socket);
+        });
+        QObject::connect(socket, &QTcpSocket::bytesWritten, [this, socket] { more(*socket); });
+    }
+
+    // A few pieces ahead of the peer, so that the server itself holds little.
+    void more(QTcpSocket& socket) {
+        constexpr qint64 AHEAD = 4 * 1024 * 1024;
+        while (socket.state() == QTcpSocket::ConnectedState && socket.bytesToWrite() < AHEAD) {
+            if (sent_ >= limit_)
+                return socket.disconnectFromHost();
+            sent_ += socket.write(piece_);
+        }
+    }
+
+    QTcpServer server_;
+    QByteArray head_;
+    QByteArray piece_;
+    qint64 limit_;
+    qint64 sent_ = 0;
+};
+
+/// The resident memory of this process.
+qint64 residentBytes() {
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return statm.readAll().split(' ').value(1).toLongLong() * 4096;
+}
 
 QByteArray answer(int status, const QByteArray& body, const QString& header = "Set-Cookie: a=b") {
     return format("HTTP/1.1 {} X\r\n{}\r\nContent-Length: {}\r\n\r\n", status, header, body.size()).toUtf8() +
@@ -150,6 +199,30 @@ TEST_F(SystemTransportTest, ARedirectLeavesTheHeadersBehind) {
     EXPECT_FALSE(other.received.contains("X-Session"));
 }
 
+TEST_F(SystemTransportTest, AnEndlessAnswerIsCutOffAtItsLimitAndMemoryStaysLow) {
+    constexpr qint64 GIGABYTE = 1024 * 1024 * 1024;
+    constexpr qint64 MEGABYTE = 1024 * 1024;
+    const QByteArray piece(MEGABYTE, 'x');
+    EndlessServer chunked("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n",
+                          "100000\r\n" + piece + "\r\n", GIGABYTE);
+    EndlessServer unbounded("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", piece, GIGABYTE);
+    for (const auto& [server, limit] :
+         {std::pair{&chunked, 8 * MEGABYTE}, {&unbounded, 8 * MEGABYTE}, {&chunked, 0}}) {
+        const qint64 before = residentBytes();
+        qint64 most = before;
+        net.loader->load({.url = server->address(), .maxBody = limit});
+        EXPECT_TRUE(net.runUntil([&] {
+            most = std::max(most, residentBytes());
+            return !net.loader->isLoading();
+        }));
+        EXPECT_EQ(net.log.take(), "200 #2032");
+        EXPECT_THAT(net.log.lastError(), test::HasText("answer too large"));
+        EXPECT_EQ(net.loader->data(), "");
+        EXPECT_LT(most - before, 200 * MEGABYTE) << limit;
+        EXPECT_LT(server->sent(), GIGABYTE) << "the answer was cut off before the server tired";
+    }
+}
+
 TEST_F(SystemTransportTest, AConnectionThatHasLongBeenQuietIsNotReliedOn) {
     server.answers = {answer(200, "the body")};
     for (const auto& [pause, connections] : {std::pair{0, 1}, {20'000, 1}, {20'000, 1}, {120'000, 2}}) {
@@ -186,9 +259,15 @@ struct SecureTransportTest : SystemTransportTest {
 
 TEST_F(SecureTransportTest, OnlyATrustedCertificateForThatHostIsAccepted) {
     secure.answers = {answer(200, "safe"), answer(302, "", "Location: " + server.address())};
+    using Kind = NetworkFailure::Kind;
     EXPECT_EQ(net.fetch({address}), "#2032");
+    EXPECT_EQ(net.loader->networkFailure()->kind, Kind::Untrusted);
     EXPECT_EQ(trusting.fetch({secure.address("https://127.0.0.1")}), "#2032");
+    EXPECT_EQ(trusting.loader->networkFailure()->kind, Kind::Untrusted);
     EXPECT_EQ(secure.received, "");
+    const int unusedPort = ScriptedServer().port();
+    EXPECT_EQ(net.fetch({format("https://127.0.0.1:{}/", unusedPort)}), "#2032");
+    EXPECT_EQ(net.loader->networkFailure()->kind, Kind::InputOutput) << "nothing refused, nobody there";
     EXPECT_EQ(trusting.fetch({address}), "200 complete");
     EXPECT_EQ(trusting.fetch({address}), "#2032");
     EXPECT_EQ(server.connections, 0);

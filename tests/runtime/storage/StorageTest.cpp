@@ -1,3 +1,4 @@
+#include "runtime/codec/Seal.h"
 #include "runtime/storage/EncryptedStore.h"
 #include "runtime/storage/Files.h"
 #include "runtime/storage/LocalObjects.h"
@@ -78,6 +79,15 @@ TEST_F(StorageTest, TheStoreKeepsSecretsUnreadableAndIgnoresDamage) {
     storage().replace("store/key", "short");
     store().setItem("token", "new");
     EXPECT_EQ(store().item("token"), "new");
+
+    // Sealed with the right key, but no dictionary of items.
+    const QByteArray key = *storage().read("store/key");
+    for (const QByteArray& plain : {serialize(QString("a text")), serialize(Value()), QByteArray("\xFF")}) {
+        storage().replace("store/items", seal(key, plain));
+        EXPECT_FALSE(store().item("token"));
+        store().setItem("token", "again");
+        EXPECT_EQ(store().item("token"), "again");
+    }
 }
 
 TEST_F(StorageTest, ObjectsStayInsideAndReadAsEmptyWhenDamaged) {

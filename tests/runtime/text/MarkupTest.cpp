@@ -36,6 +36,32 @@ TEST(Markup, ElementsNestAndEnd) {
     EXPECT_EQ(text.styleAt(2), paragraph);
 }
 
+TEST(Markup, HostileNestingAndLongTagsAreReadInOnePass) {
+    // 7 MB and 2 MB. Read with a search per end tag, or from each letter of a tag, they take hours; the deep
+    // one is held to a depth limit.
+    constexpr int count = 1'000'000;
+    const QString unmatched = QString("<b>").repeated(count) + "x" + QString("</i>").repeated(count) + "y";
+    const QString deep = QString("<i>").repeated(count / 4) + "x" + QString("</i>").repeated(count / 4) + "y";
+    const QString longTag = "<font " + QString("a").repeated(2 * count) + " color='#ff0000'>x</font>y";
+    const TextStyle bold = TextStyle::initial().with({.bold = true});
+    const TextStyle italic = TextStyle::initial().with({.italic = true});
+    const TextStyle red = TextStyle::initial().with({.color = 0xFF0000});
+    const struct {
+        const QString& markup;
+        TextStyle x, y;
+    } cases[] = {
+        {unmatched, bold, bold},
+        {deep, italic, TextStyle::initial()},
+        {longTag, red, TextStyle::initial()},
+    };
+    for (const auto& [markup, x, y] : cases) {
+        const RichText text = parse(markup);
+        ASSERT_EQ(text.text(), "xy");
+        EXPECT_EQ(text.styleAt(0), x);
+        EXPECT_EQ(text.styleAt(1), y);
+    }
+}
+
 TEST(Restriction, KeepsWhatThePatternAllows) {
     const std::pair<QString, QString> cases[] = {
         {"", R"(aqZ 5-^\ñ😀)"},      {"^ ", R"(aqZ5-^\ñ😀)"}, {"0-9", "5"}, {"0-9-", "5-"},
