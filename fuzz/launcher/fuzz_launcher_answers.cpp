@@ -4,9 +4,9 @@
 // files (/api/app/cache), or the answer to a sent diagnosis (/api/app/diagnostico). Every other request gets
 // the stand-in server's own answer.
 //
-// The launcher starts, signs in as the demo account, fetches its ticket and starts the loader movie, which
-// here is the small test game, not the real one: the game's own start is left out, for speed. A diagnosis
-// is sent by hand, since nothing else on this road sends one.
+// The launcher starts, signs in as the demo account, fetches its ticket and runs until it has seen the loader
+// movie come up. The movie is the small test game, not the real one, whose start is left out for speed. A
+// diagnosis is sent by hand, since nothing else on this road sends one.
 
 #include "fuzz/launcher/support/LauncherRig.h"
 #include "launcher/shell/diagnostico/EnvioDiag.h"
@@ -16,8 +16,10 @@ namespace {
 
 const char* const ANSWERS[] = {"/descargas/android.json", "/api/app/entrar", "/api/app/ticket",
                                "/api/app/cache", "/api/app/diagnostico"};
-/// Enough for the ticket, the loader movie's download and its first frames.
-constexpr rt::Millis PLAYING = 3'000;
+/// More than the ticket, the loader movie's download and the game's coming up take.
+constexpr rt::Millis PLAYING = 8'000;
+/// Enough for the answer, or for the fallback channel that a refusal leads to.
+constexpr rt::Millis SENDING = 1'000;
 
 } // namespace
 
@@ -29,10 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              .headers = {{"Content-Type", "application/json; charset=utf-8"}}});
     launcher.start();
     launcher.signIn();
-    launcher.rig.advance(PLAYING);
+    launcher.play(PLAYING);
     if (answer.endsWith("diagnostico")) {
         launcher.piece<launcher::EnvioDiag>().enviarDiagnostico("manual", false);
-        launcher.rig.advance(PLAYING);
+        launcher.rig.advance(SENDING);
     }
     return 0;
 }

@@ -3,8 +3,8 @@
 // group; within a group the input's length, modulo the number of files, picks the one file whose whole
 // content the input is. The other files are those of the shipped package, or missing.
 //
-// The launcher then starts, signs in as the demo account and plays the loader movie for a few seconds, the
-// small test game in place of the real one, for speed.
+// The launcher then starts, signs in as the demo account and runs until it has seen the loader movie come up,
+// or for some seconds when it does not; the movie is the small test game in place of the real one, for speed.
 
 #include "fuzz/launcher/support/LauncherRig.h"
 
@@ -42,7 +42,7 @@ const char* const FILES[] = {"estado.txt", "reinicio.txt", "diag_actual.txt", "d
 #error "START_FILES names no group of files"
 #endif
 
-constexpr rt::Millis PLAYING = 3'000;
+constexpr rt::Millis PLAYING = 8'000;
 
 } // namespace
 
@@ -58,6 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         launcher.storeSetting(SETTING.key, SETTING.value);
     launcher.start();
     launcher.signIn();
-    launcher.rig.advance(PLAYING);
+    launcher.play(PLAYING);
     return 0;
 }

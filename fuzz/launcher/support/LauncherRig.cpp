@@ -1,6 +1,7 @@
 #include "fuzz/launcher/support/LauncherRig.h"
 
 #include "launcher/base/Capas.h"
+#include "launcher/base/Marcha.h"
 #include "launcher/shell/inicio/PantallaInicio.h"
 #include "runtime/display/Stage.h"
 #include "runtime/storage/EncryptedStore.h"
@@ -19,6 +20,7 @@ namespace {
 /// Longer than the text bar needs to open, and to take another Enter.
 constexpr rt::Millis TYPING_PAUSE = 500;
 constexpr rt::Millis FIRST_ANSWERS = 100;
+constexpr rt::Millis FIRST_FRAMES = 200;
 const QSize WINDOW{1200, 600};
 
 } // namespace
@@ -77,6 +79,11 @@ void LauncherRig::signIn() {
     fillIn(*screen.campoUsuario(), standin::demo::ACTIVE);
     rig.advance(TYPING_PAUSE);
     fillIn(*screen.campoClave(), standin::demo::PASSWORD);
+}
+
+void LauncherRig::play(rt::Millis limit) {
+    if (rig.advanceUntil([this] { return piece<launcher::Marcha>().juegoArrancado; }, limit))
+        rig.advance(FIRST_FRAMES);
 }
 
 } // namespace fuzz

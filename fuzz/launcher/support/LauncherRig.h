@@ -42,6 +42,8 @@ public:
     void start();
     /// Types the demo account into the start screen, as a player would, and sends it.
     void signIn();
+    /// Goes on until the launcher has seen the game come up and played a few of its frames, or for so long.
+    void play(rt::Millis limit);
 
     template <class T>
     T& piece() {
