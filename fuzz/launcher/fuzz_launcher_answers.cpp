@@ -1,8 +1,8 @@
-// The web service's JSON answers, as the launcher receives them from the transport. Each input is the whole
-// body of one answer, and the input's length, modulo the number of kinds, picks which: the update manifest
-// (/descargas/android.json), the sign-in (/api/app/entrar), the ticket (/api/app/ticket), the list of game
-// files (/api/app/cache), or the answer to a sent diagnosis (/api/app/diagnostico). Every other request gets
-// the stand-in server's own answer.
+// The web service's answers, JSON but for the packed list of game files, as the launcher receives them from
+// the transport. Each input is the whole body of one answer, and the input's length, modulo the number of
+// kinds, picks which: the update manifest (/descargas/android.json), the sign-in (/api/app/entrar), the
+// ticket (/api/app/ticket), the list of game files (/api/app/cache), or the answer to a sent diagnosis
+// (/api/app/diagnostico). Every other request gets the stand-in server's own answer.
 //
 // The launcher starts, signs in as the demo account, fetches its ticket and runs until it has seen the loader
 // movie come up. The movie is the small test game, not the real one, whose start is left out for speed. A

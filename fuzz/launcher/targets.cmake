@@ -1,5 +1,5 @@
 # The launcher's readers of outside input: the web service's answers, and the files that it reads back at
-# start-up. Each target's source is fuzz/launcher/<name>.cpp.
+# start-up. Each target's source is fuzz/launcher/<name>.cpp, but those of the start-up files share one.
 
 quenfield_glob_sources(launcher_support_sources ${CMAKE_CURRENT_LIST_DIR}/support)
 add_library(fuzz_launcher_support STATIC ${launcher_support_sources}
