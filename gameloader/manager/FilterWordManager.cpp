@@ -100,7 +100,10 @@ bool FilterWordManager::maskWords(QString& text, const QStringList& words) const
     QString lower = rt::toLowerKeepingPositions(text);
     bool isMasked = false;
     for (const QString& word : words) {
-        for (qsizetype at = lower.indexOf(word); at >= 0; at = lower.indexOf(word)) {
+        // A new occurrence can only overlap the filler just put in, as none began before it: looking again
+        // from there finds the same one as from the start, and keeps a long text of many matches linear.
+        for (qsizetype at = lower.indexOf(word); at >= 0;
+             at = lower.indexOf(word, std::max<qsizetype>(0, at - word.size() + 1))) {
             // The fillers of a long word may differ in length, which would put the two texts out of step.
             const QString forLower = filler(word.size());
             const QString forText = filler(word.size());

@@ -77,6 +77,14 @@ TEST_F(TextManagersTest, KeepsItsPlaceAfterAWordLongerThanTheFiller) {
     }
 }
 
+// The word is made of the filler's characters, so that a mask can bring it back and be masked again. A long
+// line of such words takes no longer than its length: once it took minutes.
+TEST_F(TextManagersTest, MasksALongLineOfFillerWordsInOnePass) {
+    setWords("\n\n@#");
+    constexpr int WORDS = 100'000;
+    EXPECT_EQ(masked(QString("x@#").repeated(WORDS)), QString("x__").repeated(WORDS));
+}
+
 TEST_F(TextManagersTest, TellsForbiddenWordsAndCharacters) {
     setWords("@Q\nadmin\nbad");
     rig.domain().singleton<AgentFilterManager>().setup("spam|");
