@@ -16,6 +16,11 @@ namespace fuzz {
 /// Makes the one application, on the offscreen platform, the first time; the runtime draws through it.
 void startApplication();
 
+/// A member to declare before a rig, so that the application is there when the rig is made.
+struct Application {
+    Application() { startApplication(); }
+};
+
 /// The input as it stands, without a copy.
 inline QByteArrayView bytes(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)};

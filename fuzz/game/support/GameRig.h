@@ -29,9 +29,7 @@ public:
     ~GameRig() { rig.takeUncaughtErrors(); }
 
 private:
-    struct Application {
-        Application() { startApplication(); }
-    } application_;
+    Application application_;
 
 public:
     test::Rig rig;

@@ -23,9 +23,7 @@ public:
     ~LauncherRig();
 
 private:
-    struct Application {
-        Application() { startApplication(); }
-    } application_;
+    Application application_;
 
 public:
     test::Rig rig;
