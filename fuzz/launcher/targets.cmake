@@ -6,7 +6,8 @@ add_library(fuzz_launcher_support STATIC ${launcher_support_sources}
                                          ${PROJECT_SOURCE_DIR}/tests/support/Finger.cpp
                                          ${PROJECT_SOURCE_DIR}/tests/support/Keyboard.cpp
                                          ${PROJECT_SOURCE_DIR}/tests/support/StandinServer.cpp
-                                         ${PROJECT_SOURCE_DIR}/tests/launcher_support/TestGame.cpp)
+                                         ${PROJECT_SOURCE_DIR}/tests/launcher_support/TestGame.cpp
+                                         ${PROJECT_SOURCE_DIR}/tests/launcher_support/SignIn.cpp)
 target_link_libraries(fuzz_launcher_support PUBLIC fuzz_support launcher standin_server)
 target_precompile_headers(fuzz_launcher_support REUSE_FROM precompiled)
 

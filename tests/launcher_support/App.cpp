@@ -10,6 +10,7 @@
 #include "runtime/storage/EncryptedStore.h"
 #include "runtime/storage/Files.h"
 #include "runtime/text/TextField.h"
+#include "tests/launcher_support/SignIn.h"
 #include "tests/support/Texts.h"
 
 #include <QCoreApplication>
@@ -20,8 +21,6 @@ namespace test {
 
 namespace {
 
-/// Longer than the text bar needs to open, and to take another Enter.
-constexpr rt::Millis TYPING_PAUSE = 500;
 constexpr rt::Millis FIRST_ANSWERS = 100;
 
 } // namespace
@@ -86,20 +85,7 @@ void App::restart() {
 }
 
 void App::signIn(const QString& user, const QString& password) {
-    const auto fillIn = [this](rt::TextField& field, const QString& text) {
-        // Enter in the user field opens the text bar on the password field by itself.
-        if (!piece<launcher::Capas>().capaTeclado) {
-            field.setText({});
-            finger.tap(&field);
-            rig.advance(TYPING_PAUSE);
-        }
-        keyboard.type(text + '\n');
-    };
-    auto& screen = piece<launcher::PantallaInicio>();
-    screen.campoClave()->setText({});
-    fillIn(*screen.campoUsuario(), user);
-    rig.advance(TYPING_PAUSE);
-    fillIn(*screen.campoClave(), password);
+    typeSignIn(rig, finger, keyboard, *lanzador_, user, password);
 }
 
 void App::loadGame() {

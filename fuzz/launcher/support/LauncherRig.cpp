@@ -1,12 +1,10 @@
 #include "fuzz/launcher/support/LauncherRig.h"
 
-#include "launcher/base/Capas.h"
 #include "launcher/base/Marcha.h"
-#include "launcher/shell/inicio/PantallaInicio.h"
 #include "runtime/display/Stage.h"
 #include "runtime/storage/EncryptedStore.h"
 #include "runtime/storage/Files.h"
-#include "runtime/text/TextField.h"
+#include "tests/launcher_support/SignIn.h"
 #include "tests/launcher_support/TestGame.h"
 #include "tests/support/TestDevice.h"
 
@@ -17,8 +15,6 @@ namespace fuzz {
 
 namespace {
 
-/// Longer than the text bar needs to open, and to take another Enter.
-constexpr rt::Millis TYPING_PAUSE = 500;
 constexpr rt::Millis FIRST_ANSWERS = 100;
 constexpr rt::Millis FIRST_FRAMES = 200;
 const QSize WINDOW{1200, 600};
@@ -62,23 +58,9 @@ void LauncherRig::start() {
     rig.advance(FIRST_ANSWERS);
 }
 
+// An input that keeps the start screen from coming up leaves nothing to type into.
 void LauncherRig::signIn() {
-    const auto fillIn = [this](rt::TextField& field, const QString& text) {
-        // Enter in the user field opens the text bar on the password field by itself.
-        if (!piece<launcher::Capas>().capaTeclado) {
-            field.setText({});
-            finger.tap(&field);
-            rig.advance(TYPING_PAUSE);
-        }
-        keyboard.type(text + '\n');
-    };
-    auto& screen = piece<launcher::PantallaInicio>();
-    if (!screen.campoUsuario() || !screen.campoClave())
-        return; // The input kept the start screen from coming up.
-    screen.campoClave()->setText({});
-    fillIn(*screen.campoUsuario(), standin::demo::ACTIVE);
-    rig.advance(TYPING_PAUSE);
-    fillIn(*screen.campoClave(), standin::demo::PASSWORD);
+    test::typeSignIn(rig, finger, keyboard, *lanzador_, standin::demo::ACTIVE, standin::demo::PASSWORD);
 }
 
 void LauncherRig::play(rt::Millis limit) {
