@@ -51,6 +51,8 @@ TEST_F(SlowService, ASignInThatDripsFailsAfterAMinuteAndStoresNothing) {
     EXPECT_TRUE(logged("inicio de sesión: HTTP 200 · sin respuesta"));
     EXPECT_FALSE(rig.service<rt::EncryptedStore>().item("token"));
 
+    restart();
+    EXPECT_FALSE(shows("Hola"));
     enterGame();
     EXPECT_EQ(rig.transport().count("/api/app/entrar"), 2);
 }
