@@ -182,7 +182,7 @@ TEST_F(StartScreen, ASignInWithoutAUsableTokenFailsAndStoresNothing) {
         for (const char* key : {"token", "usuario", "nombre"})
             EXPECT_FALSE(rig.service<rt::EncryptedStore>().item(key)) << key;
     }
-    EXPECT_EQ(takeErrors("no trae un token de sesión válido"), std::size(tokens));
+    EXPECT_EQ(takeErrors("no trae un token de sesión válido"), std::ssize(tokens));
     EXPECT_FALSE(logged("inicio de sesión: HTTP 200 OK"));
     EXPECT_EQ(rig.transport().count("/api/app/ticket"), 0);
 
@@ -230,7 +230,7 @@ TEST_F(StartScreen, ATicketWithoutAConfigurationAddressIsRefusedBeforeAnyLoad) {
             << QJsonDocument(QJsonArray{config}).toJson().toStdString();
         EXPECT_FALSE(marcha().cargaEnCurso || marcha().ocupado || marcha().ticketJuego);
     }
-    EXPECT_EQ(takeErrors("«config» no es una dirección web"), std::size(configs));
+    EXPECT_EQ(takeErrors("«config» no es una dirección web"), std::ssize(configs));
     EXPECT_EQ(rig.transport().count("/client/") + rig.transport().count("/api/app/cache"), 0);
     EXPECT_FALSE(logged("ticket: HTTP 200 OK"));
 
