@@ -23,12 +23,19 @@ Ref<rt::HttpLoader> ClienteWeb::pedir(const rt::HttpRequest& peticion, AlTermina
     return cargador;
 }
 
-void ClienteWeb::api(const QString& ruta, const rt::FormFields& datos, AlTerminar alTerminar) {
+Ref<rt::HttpLoader> ClienteWeb::pedirBreve(rt::HttpRequest peticion, AlTerminar alTerminar) {
+    peticion.maxBody = MAX_RESPUESTA;
+    peticion.deadline = PLAZO_RESPUESTA;
+    return pedir(peticion, std::move(alTerminar));
+}
+
+void ClienteWeb::api(const QString& ruta, const rt::FormFields& datos, AlTerminar alTerminar, Espera espera) {
     rt::HttpRequest peticion{.url = configuracion_->servidor() + ruta,
                              .method = rt::HttpMethod::Post,
                              .fields = {{"v", configuracion_->version()}},
                              .headers = {cabeceraApp(), {"X-Quenfield-Clave", CLAVE_APP}},
-                             .maxBody = MAX_RESPUESTA};
+                             .maxBody = MAX_RESPUESTA,
+                             .deadline = espera == Espera::Breve ? PLAZO_RESPUESTA : 0};
     for (const auto& [nombre, valor] : datos)
         peticion.fields.set(nombre, valor);
     if (sesion_->abierta())

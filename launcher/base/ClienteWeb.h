@@ -53,14 +53,28 @@ public:
     /// The longest answer that the web service gives, for every request to it; downloads take the runtime's.
     /// The resource list is the longest: 60000 entries compress to some 2 MB.
     static constexpr qint64 MAX_RESPUESTA = 8 * 1024 * 1024;
+    /// How long a small answer may take as a whole. The idle time-out alone would let a server that sends a
+    /// byte every few seconds keep the start screen busy for good.
+    static constexpr Millis PLAZO_RESPUESTA = 60'000;
+
+    /// How long the answer of a request may take.
+    enum class Espera {
+        /// A small answer: PLAZO_RESPUESTA for all of it.
+        Breve,
+        /// A long one, which a slow network may take minutes over: only the idle time-out applies.
+        Larga,
+    };
 
     using AlTerminar = rt::Callback<void(const Respuesta&)>;
 
     /// Any request, as it is given. One that cannot be started calls back at once.
     Ref<rt::HttpLoader> pedir(const rt::HttpRequest& peticion, AlTerminar alTerminar);
+    /// The same for a small answer, such as a probe's: at most MAX_RESPUESTA bytes within PLAZO_RESPUESTA.
+    Ref<rt::HttpLoader> pedirBreve(rt::HttpRequest peticion, AlTerminar alTerminar);
     /// Posts a form to a path of the web service, with the app's version, its key and the session.
     /// Its answers are small, so a longer one is taken for a broken or hostile server.
-    void api(const QString& ruta, const rt::FormFields& datos, AlTerminar alTerminar);
+    void api(const QString& ruta, const rt::FormFields& datos, AlTerminar alTerminar,
+             Espera espera = Espera::Breve);
 
     /// The header that names the app and its version.
     rt::HttpHeader cabeceraApp() const;

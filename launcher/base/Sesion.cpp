@@ -12,12 +12,22 @@ constexpr const char* NOMBRE = "nombre";
 
 /// A display name is a name: the greeting has room for two lines of it, and no real one is longer.
 constexpr qsizetype MAX_NOMBRE = 64;
+/// Servers commonly take header lines of up to 8 KB, and the whole head of a request within some 8 KB to
+/// 16 KB; half of the smaller leaves room for the rest of the head.
+constexpr qsizetype MAX_TOKEN = 4096;
 
 } // namespace
+
+bool Sesion::tokenUsable(const QString& token) {
+    return !token.isEmpty() && token.size() <= MAX_TOKEN &&
+           std::ranges::all_of(token, [](QChar c) { return c > u' ' && c <= u'~'; });
+}
 
 void Sesion::leerSesion() {
     cuenta_ = {ajustes_->leer(Ajustes::TOKEN), ajustes_->leer(USUARIO, Sesion::MAX_USUARIO),
                ajustes_->leer(NOMBRE, MAX_NOMBRE)};
+    if (!cuenta_.token.isEmpty() && !tokenUsable(cuenta_.token))
+        olvidarSesion();
 }
 
 void Sesion::abrirSesion(Cuenta cuenta, bool recordar) {

@@ -18,8 +18,13 @@ public:
         QString nombre;
     };
 
+    /// A token that every later request can carry in its session header: one word of visible ASCII, short
+    /// enough for the header lines that servers take. Any other would make every request fail to be built.
+    static bool tokenUsable(const QString& token);
+
+    /// A stored token that is not usable reads as absent, and is forgotten with its display name.
     void leerSesion();
-    /// Without `recordar` only the user name outlasts the run.
+    /// Without `recordar` only the user name outlasts the run. The token must be usable.
     void abrirSesion(Cuenta cuenta, bool recordar);
     /// The user name stays, to fill in the sign-in form.
     void olvidarSesion();

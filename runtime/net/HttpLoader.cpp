@@ -91,7 +91,8 @@ void HttpLoader::load(const HttpRequest& request) {
     redirects_ = 0;
     idleTimeout_ = service<HttpSettings>().idleTimeout();
     lastSignOfLife_ = now();
-    watchForSilence();
+    deadline_ = request.deadline > 0 ? std::optional(now() + request.deadline) : std::nullopt;
+    watchTheClock();
     send();
 }
 
@@ -118,14 +119,18 @@ void HttpLoader::send() {
 }
 
 // One timer that looks back is cheaper than a new one for every piece of the body.
-void HttpLoader::watchForSilence() {
-    const Millis left = lastSignOfLife_ + idleTimeout_ - now();
-    watch_ = after(left, [this, watched = lastSignOfLife_] {
-        if (lastSignOfLife_ == watched)
+void HttpLoader::watchTheClock() {
+    watch_ = after(timeOut() - now(), [this] {
+        if (now() >= timeOut())
             fail({"timed out"});
         else
-            watchForSilence();
+            watchTheClock();
     });
+}
+
+Millis HttpLoader::timeOut() const {
+    const Millis idleEnd = lastSignOfLife_ + idleTimeout_;
+    return deadline_ ? std::min(idleEnd, *deadline_) : idleEnd;
 }
 
 void HttpLoader::onHead(int status, const HttpHeaders& headers) {

@@ -14,8 +14,9 @@ namespace rt {
 /// body, and then exactly one of
 /// - COMPLETE;
 /// - IO_ERROR #2032: a status above 399 (its body is in `data`), or a failure in the network, which keeps no
-///   body: no connection, an untrusted certificate, a cut body, the idle time-out, a body longer than the
-///   request's limit, a redirect that must not be followed, or an address that is not HTTP(S);
+///   body: no connection, an untrusted certificate, a cut body, the idle time-out, the request's deadline, a
+///   body longer than the request's limit, a redirect that must not be followed, or an address that is not
+///   HTTP(S);
 /// - SECURITY_ERROR: the system did not let the app make the request.
 ///
 /// A listener may call `load` or `close`; the request before then says nothing more.
@@ -49,7 +50,9 @@ private:
     void silence() override { close(); }
 
     void send();
-    void watchForSilence();
+    void watchTheClock();
+    /// When the request fails unless it shows a sign of life first.
+    Millis timeOut() const;
     void onHead(int status, const HttpHeaders& headers);
     void onBody(const QByteArray& bytes);
     void onFinished();
@@ -67,6 +70,8 @@ private:
     std::unique_ptr<Transport::Exchange> exchange_;
     Millis idleTimeout_ = 0;
     Millis lastSignOfLife_ = 0;
+    /// When the request must have ended, if it has a deadline.
+    std::optional<Millis> deadline_;
     Task watch_;
 };
 

@@ -24,6 +24,11 @@ struct HttpRequest {
     HttpHeaders headers;
     /// The longest body taken; a longer one fails the request. 0 takes that of the HttpSettings.
     qint64 maxBody = 0;
+    /// The longest time that the whole request may take, from `load` to the last byte of the answer,
+    /// redirects included; past it the request fails as a time-out. The idle time-out cannot end a request
+    /// whose server sends a byte now and then. 0 leaves only the idle time-out, for a download that a slow
+    /// network may take minutes over.
+    Millis deadline = 0;
 };
 
 } // namespace rt

@@ -6,7 +6,6 @@
 #include <memory>
 
 namespace test {
-namespace {
 
 Answer relay(standin::Server& server, const SentRequest& sent) {
     auto request = standin::Request::parse(sent.method, sent.target(), sent.body);
@@ -17,6 +16,8 @@ Answer relay(standin::Server& server, const SentRequest& sent) {
             .body = response.body,
             .headers = {{"Content-Type", response.contentType}}};
 }
+
+namespace {
 
 template <class Port>
 TestTransport::TcpAcceptor acceptorFor(Port& port) {

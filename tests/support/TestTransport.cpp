@@ -166,10 +166,10 @@ rt::FormFields SentRequest::fields() const {
     return rt::FormFields::decode(url.query(QUrl::FullyEncoded).toLatin1() + '&' + body);
 }
 
-void TestTransport::mount(const QString& pattern, Handler handler) {
+void TestTransport::mount(const QString& pattern, Handler handler, int times) {
     // Shared, so that a handler keeps its state from one request to the next.
     const auto shared = std::make_shared<Handler>(std::move(handler));
-    mounts_.push_back({pattern, [shared](const SentRequest& request) { return (*shared)(request); }});
+    mounts_.push_back({pattern, [shared](const SentRequest& request) { return (*shared)(request); }, times});
 }
 
 void TestTransport::serve(const QString& pattern, Answer answer, int times) {

@@ -77,7 +77,8 @@ public:
 
     static constexpr int ALWAYS = std::numeric_limits<int>::max();
 
-    void mount(const QString& pattern, Handler handler);
+    /// Mounts a handler, for good or for the next so many requests.
+    void mount(const QString& pattern, Handler handler, int times = ALWAYS);
     /// Mounts a fixed answer, for good or for the next so many requests.
     void serve(const QString& pattern, Answer answer, int times = ALWAYS);
     void serve(const QString& pattern, const QByteArray& body) { serve(pattern, Answer{.body = body}); }

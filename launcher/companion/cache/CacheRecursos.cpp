@@ -42,7 +42,8 @@ void CacheRecursos::pedirListaCache() {
         if (apagados == apagados_)
             alResponder(respuesta, guardada);
     };
-    web().api("/api/app/cache", {{"tengo", guardada ? guardada->version : QString()}}, {this, alTerminar});
+    web().api("/api/app/cache", {{"tengo", guardada ? guardada->version : QString()}}, {this, alTerminar},
+              ClienteWeb::Espera::Larga);
 }
 
 void CacheRecursos::alResponder(const Respuesta& respuesta, const std::optional<ListaCache>& guardada) {

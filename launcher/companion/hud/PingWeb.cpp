@@ -28,10 +28,9 @@ void PingWeb::hacerPing() {
         return;
     enCurso_ = Peticion{.inicio = now()};
     const Ref<rt::HttpLoader> cargador =
-        web().pedir({.url = format("{}/api/app/ping?n={}", configuracion().servidor(), ++pingEnviados_),
-                     .headers = {web().cabeceraApp()},
-                     .maxBody = ClienteWeb::MAX_RESPUESTA},
-                    {this, [this](const Respuesta& respuesta) { terminar(respuesta.completa()); }});
+        web().pedirBreve({.url = format("{}/api/app/ping?n={}", configuracion().servidor(), ++pingEnviados_),
+                          .headers = {web().cabeceraApp()}},
+                         {this, [this](const Respuesta& respuesta) { terminar(respuesta.completa()); }});
     // A request that could not be started has ended already.
     if (!enCurso_)
         return;

@@ -10,6 +10,8 @@
 #include "launcher/shell/inicio/PantallaInicio.h"
 #include "launcher/shell/vigilancia/VigiaMemoria.h"
 
+#include <QUrl>
+
 namespace launcher {
 
 namespace {
@@ -17,9 +19,17 @@ namespace {
 constexpr const char* PREPARANDO = "Preparando la partida…";
 constexpr int SESION_CADUCADA = 401;
 constexpr int APP_ANTIGUA = 426;
+/// As much of a bad member as the journal quotes.
+constexpr int MAX_CITA = 120;
 
 QString textoSocket(const QJsonValue& socket) {
     return socket.isObject() ? comoTexto(socket["host"]) + ':' + comoTexto(socket["port"]) : "?";
+}
+
+/// The game's loader asks for its configuration there, and with anything but a whole web address it could
+/// only fail, long after the player was shown a loading screen.
+bool esDireccionConfig(const QString& config) {
+    return esDireccionWeb(config) && QUrl(config, QUrl::StrictMode).isValid();
 }
 
 } // namespace
@@ -49,10 +59,12 @@ void Ticket::pedirTicket() {
     const auto alResponder = [this, generacion](const Respuesta& respuesta) {
         if (generacion != marcha().genCarga)
             paso(format("ticket de la carga {} (ya anulada): se ignora", generacion));
-        else if (const QJsonObject ticket = respuesta.json(); comoCierto(ticket["ok"]))
-            alConceder(ticket, respuesta.estado, generacion);
-        else
+        else if (const QJsonObject ticket = respuesta.json(); !comoCierto(ticket["ok"]))
             alDenegar(respuesta);
+        else if (const QString config = comoTexto(ticket["config"]); !esDireccionConfig(config))
+            sinConfig(config, respuesta.estado);
+        else
+            alConceder(ticket, respuesta.estado, generacion);
     };
     web().api("/api/app/ticket", {}, {this, alResponder});
 }
@@ -68,8 +80,7 @@ void Ticket::alConceder(const QJsonObject& ticket, int estado, int generacion) {
 
 void Ticket::alDenegar(const Respuesta& respuesta) {
     pasoError(format("ticket: HTTP {} · {}", respuesta.estado, errorDelServicio(respuesta, "sin respuesta")));
-    marcha().cargaEnCurso = marcha().ocupado = false;
-    pantallaInicio_->bloquear(false);
+    desbloquear();
 
     if (respuesta.estado == SESION_CADUCADA) {
         sesion().olvidarSesion();
@@ -81,6 +92,20 @@ void Ticket::alDenegar(const Respuesta& respuesta) {
     } else {
         pantallaInicio_->aviso(mensajeDeFallo(respuesta, "No se pudo entrar"), true);
     }
+}
+
+void Ticket::sinConfig(const QString& config, int estado) {
+    pasoError(format("ticket: HTTP {} · «config» no es una dirección web («{}»): no se carga", estado,
+                     acotado(config, MAX_CITA)));
+    desbloquear();
+    pantallaInicio_->aviso("El servidor ha dado un ticket sin la configuración del juego. Vuelve a "
+                           "intentarlo más tarde.",
+                           true);
+}
+
+void Ticket::desbloquear() {
+    marcha().cargaEnCurso = marcha().ocupado = false;
+    pantallaInicio_->bloquear(false);
 }
 
 } // namespace launcher

@@ -20,6 +20,9 @@ private:
     void pedirTicket();
     void alConceder(const QJsonObject& ticket, int estado, int generacion);
     void alDenegar(const Respuesta& respuesta);
+    /// A ticket that grants a game but names no configuration that the game could load.
+    void sinConfig(const QString& config, int estado);
+    void desbloquear();
 
     Usa<Actualizacion> actualizacion_{this};
     Usa<BajadaLoading> bajadaLoading_{this};

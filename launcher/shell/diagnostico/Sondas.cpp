@@ -87,20 +87,19 @@ void Sondas::sondaSelectList(const QJsonObject& ticket) {
 }
 
 void Sondas::sondaPeticion(const QString& nombre, const QString& url, const rt::FormFields& datos) {
-    web().pedir({.url = url, .fields = datos, .maxBody = ClienteWeb::MAX_RESPUESTA},
-                {this, [=, this](const Respuesta& respuesta) {
-                     paso(format("sonda {}: {} → {}", nombre, sinConsulta(url), resultadoDe(respuesta)),
-                          !respuesta.completa());
-                 }});
+    web().pedirBreve({.url = url, .fields = datos},
+                     {this, [=, this](const Respuesta& respuesta) {
+                          paso(format("sonda {}: {} → {}", nombre, sinConsulta(url), resultadoDe(respuesta)),
+                               !respuesta.completa());
+                      }});
 }
 
 void Sondas::probarHttps() {
-    web().pedir({.url = configuracion().servidor() + "/descargas/android.json",
-                 .fields = {{"prueba", wallTime().toMSecsSinceEpoch()}},
-                 .maxBody = ClienteWeb::MAX_RESPUESTA},
-                {this, [this](const Respuesta& respuesta) {
-                     paso(resultadoHttps(respuesta), !respuesta.completa());
-                 }});
+    web().pedirBreve({.url = configuracion().servidor() + "/descargas/android.json",
+                      .fields = {{"prueba", wallTime().toMSecsSinceEpoch()}}},
+                     {this, [this](const Respuesta& respuesta) {
+                          paso(resultadoHttps(respuesta), !respuesta.completa());
+                      }});
 }
 
 void Sondas::probarSockets() {

@@ -50,10 +50,19 @@ void Acceso::alResponder(const Respuesta& respuesta) {
         return pantallaInicio_->aviso(mensajeDeFallo(respuesta, "No se pudo iniciar sesión"), true);
     }
 
+    // Stored, such a token would make every later request fail to be built, start after start.
+    const QString token = comoTexto(cuenta["token"]);
+    if (!Sesion::tokenUsable(token)) {
+        pasoError(format("inicio de sesión: HTTP {} · la respuesta dice ok pero no trae un token de sesión "
+                         "válido ({} car.): no se guarda nada",
+                         respuesta.estado, token.size()));
+        return pantallaInicio_->aviso(
+            "El servidor no ha dado una sesión válida. Vuelve a intentarlo más tarde.", true);
+    }
+
     paso(format("inicio de sesión: HTTP {} OK ({})", respuesta.estado, comoTexto(cuenta["nombre"])));
-    sesion().abrirSesion(
-        {comoTexto(cuenta["token"]), comoTexto(cuenta["usuario"]), comoTexto(cuenta["nombre"])},
-        pantallaInicio_->recordar());
+    sesion().abrirSesion({token, comoTexto(cuenta["usuario"]), comoTexto(cuenta["nombre"])},
+                         pantallaInicio_->recordar());
     ticket_->jugar();
 }
 

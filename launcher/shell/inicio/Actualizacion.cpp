@@ -18,9 +18,9 @@ namespace {
 constexpr int PARTES_VERSION = 3;
 constexpr Millis ESPERA_REINTENTO = 8000;
 constexpr int MAX_NOTAS = 220;
-/// What the notice's title line and its sentence have room for.
+/// What the notice's title line has room for, and its sentence for the size, which is shown as the manifest
+/// gives it: a size computed on the server can print with a dozen decimals.
 constexpr int MAX_VERSION = 40;
-constexpr int MAX_MB = 12;
 constexpr QRectF CAJA((W - 560) / 2, (H - 300) / 2, 560, 300);
 
 qint64 parteDe(const QString& version, int indice) {
@@ -43,10 +43,9 @@ qint64 comparar(const QString& a, const QString& b) {
 }
 
 void Actualizacion::comprobarActualizacion() {
-    web().pedir({.url = configuracion().servidor() + "/descargas/android.json",
-                 .fields = {{"v", configuracion().version()}},
-                 .maxBody = ClienteWeb::MAX_RESPUESTA},
-                {this, &Actualizacion::alResponder});
+    web().pedirBreve({.url = configuracion().servidor() + "/descargas/android.json",
+                      .fields = {{"v", configuracion().version()}}},
+                     {this, &Actualizacion::alResponder});
 }
 
 void Actualizacion::alResponder(const Respuesta& respuesta) {
@@ -119,7 +118,7 @@ QString Actualizacion::delPaquete(const QString& miembro) const {
 QString Actualizacion::textoAviso() const {
     QString texto = obligatoria_ ? "Esta versión de la app ya no funciona: hay que actualizar.\n" : "";
     texto += format("Descárgala ({} MB) e instálala encima: no se pierde nada.",
-                    acotado(delPaquete("mb"), MAX_MB));
+                    acotado(delPaquete("mb"), MAX_VERSION));
     if (const QString notas = comoTexto(actualizacion_->value("notas")); !notas.isEmpty())
         texto += "\n\n" + notas.left(MAX_NOTAS);
     return texto;

@@ -11,6 +11,7 @@
 #include "tests/support/Texts.h"
 
 #include <QDirIterator>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -136,7 +137,8 @@ TEST_F(StartScreen, EveryFailedSignInLeavesAFormThatWorks) {
         {{200, "[1]"}, "No se pudo iniciar sesión (200)."},
         {{500, R"({"ok":null,"error":null})"}, "No se pudo iniciar sesión (500)."},
         {{403, R"({"error":4711})"}, "4711"},
-        {{200, R"({"ok":true,"token":null,"usuario":[],"nombre":{}})"}, "Usuario o correo"},
+        {{200, R"({"ok":true,"token":null,"usuario":[],"nombre":{}})"},
+         "El servidor no ha dado una sesión válida."},
     };
     allowErrors("inicio de sesión: HTTP");
     start();
@@ -160,6 +162,79 @@ TEST_F(StartScreen, EveryFailedSignInLeavesAFormThatWorks) {
     tap("Entrar");
     EXPECT_TRUE(rig.advanceUntil([&] { return shows(NO_CONNECTION); }, 61'000));
     EXPECT_EQ(rig.transport().count("/api/app/entrar"), 1) << "a busy form takes no second tap";
+    enterGame();
+}
+
+TEST_F(StartScreen, ASignInWithoutAUsableTokenFailsAndStoresNothing) {
+    const std::optional<QString> tokens[] = {std::nullopt, "",      "abc\r\nX-Injected: 1", "abc\u0007",
+                                             "a\u2028b",   "ñandú", QString(5000, 't')};
+    allowErrors("no trae un token de sesión válido");
+    start();
+    for (const auto& token : tokens) {
+        QJsonObject account{{"ok", true}, {"usuario", "ana"}, {"nombre", "Ana"}};
+        if (token)
+            account["token"] = *token;
+        rig.transport().serve("/api/app/entrar", {200, QJsonDocument(account).toJson()}, 1);
+        signIn();
+        rig.advance(100);
+        EXPECT_TRUE(shows("El servidor no ha dado una sesión válida."))
+            << token.value_or("none").toStdString();
+        for (const char* key : {"token", "usuario", "nombre"})
+            EXPECT_FALSE(rig.service<rt::EncryptedStore>().item(key)) << key;
+    }
+    EXPECT_EQ(takeErrors("no trae un token de sesión válido"), std::ssize(tokens));
+    EXPECT_FALSE(logged("inicio de sesión: HTTP 200 OK"));
+    EXPECT_EQ(rig.transport().count("/api/app/ticket"), 0);
+
+    restart();
+    EXPECT_FALSE(shows("Hola"));
+    enterGame();
+}
+
+TEST_F(StartScreen, AStoredTokenThatNoRequestCouldCarryReadsAsAbsent) {
+    for (const QString& token : {QString("abc\r\nX-Injected: 1"), QString(5000, 't')}) {
+        storeSetting("token", token);
+        storeSetting("usuario", "ana");
+        storeSetting("nombre", "Ana");
+        start();
+        ASSERT_FALSE(shows("Hola"));
+        EXPECT_EQ(piece<PantallaInicio>().campoUsuario()->text(), "ana");
+        EXPECT_FALSE(rig.service<rt::EncryptedStore>().item("token"));
+        EXPECT_FALSE(rig.service<rt::EncryptedStore>().item("nombre"));
+        kill();
+    }
+    enterGame();
+}
+
+TEST_F(StartScreen, ATicketWithoutAConfigurationAddressIsRefusedBeforeAnyLoad) {
+    const QJsonValue configs[] = {QJsonValue::Null,
+                                  "",
+                                  "config.xml",
+                                  "/config.xml",
+                                  "javascript:alert(1)",
+                                  "https://",
+                                  "https:///config.xml",
+                                  "https://game.example/con fig.xml",
+                                  "https://game.example/\r\nconfig.xml",
+                                  42,
+                                  QJsonObject{{"url", "https://game.example/config.xml"}}};
+    allowErrors("«config» no es una dirección web");
+    storeSetting("token",
+                 server.webService().sessions().open(*server.accounts().named(standin::demo::ACTIVE)));
+    start();
+    for (const QJsonValue& config : configs) {
+        server.webService().settings().ticket = {{"config", config}};
+        tap("Jugar");
+        rig.advance(100);
+        EXPECT_TRUE(shows("El servidor ha dado un ticket sin la configuración del juego."))
+            << QJsonDocument(QJsonArray{config}).toJson().toStdString();
+        EXPECT_FALSE(marcha().cargaEnCurso || marcha().ocupado || marcha().ticketJuego);
+    }
+    EXPECT_EQ(takeErrors("«config» no es una dirección web"), std::ssize(configs));
+    EXPECT_EQ(rig.transport().count("/client/") + rig.transport().count("/api/app/cache"), 0);
+    EXPECT_FALSE(logged("ticket: HTTP 200 OK"));
+
+    server.webService().settings().ticket = {};
     enterGame();
 }
 
@@ -315,6 +390,18 @@ TEST_F(Update, AHugeVersionOrSizeShowsOnlyItsStart) {
     start();
     EXPECT_TRUE(shows("Hay una versión nueva: 999"));
     EXPECT_FALSE(topmostText(&stage(), [](const QString& text) { return text.size() > 200; }));
+}
+
+TEST_F(Update, TheSizeShowsAsTheManifestGivesItUpToTheLengthOfAVersion) {
+    const std::pair<QJsonValue, QString> sizes[] = {{38.71484565734863, "38.71484565734863"},
+                                                    {"24", "24"},
+                                                    {QString(40, '9'), QString(40, '9')},
+                                                    {QString(41, '9'), QString(39, '9') + "…"}};
+    for (const auto& [mb, shown] : sizes) {
+        server.webService().settings().manifest = {{"version", "1.1"}, {"apk", "/q.apk"}, {"mb", mb}};
+        restart();
+        EXPECT_TRUE(shows("Descárgala (" + shown + " MB)")) << shown.toStdString();
+    }
 }
 
 TEST_F(Update, AMandatoryOneBarsTheGameAndOpensNoOtherHost) {

@@ -111,6 +111,34 @@ TEST_F(HttpLoaderTest, TheTimeOutCountsSilenceOnly) {
     EXPECT_EQ(rig.clock().now() - start, 29'000 + 30'000);
 }
 
+TEST_F(HttpLoaderTest, ADeadlineEndsTheWholeRequestHoweverTheServerDrips) {
+    rig.service<HttpSettings>().setIdleTimeout(50'000);
+    net.serve("/drip", Answer{.body = QByteArray(100, 'x'), .latency = 3000, .pieces = 100});
+    net.serve("/slow", Answer{.body = "end", .latency = 40'000});
+    net.serve("/moved", Answer{.status = 307, .headers = {{"location", "/slow"}}, .latency = 40'000});
+    const struct {
+        const char* path;
+        Millis deadline;
+        const char* events;
+        Millis took;
+    } cases[] = {
+        {"/drip", 0, "200 complete", 300'000},       {"/drip", 60'000, "200 #2032", 60'000},
+        {"/drip", 400'000, "200 complete", 300'000}, {"/moved", 0, "200 complete", 80'000},
+        {"/moved", 60'000, "#2032", 60'000},
+    };
+    for (const auto& [path, deadline, events, took] : cases) {
+        const Millis start = rig.clock().now();
+        EXPECT_EQ(fetch({.url = QString("http://a") + path, .deadline = deadline}), events)
+            << path << deadline;
+        EXPECT_EQ(rig.clock().now() - start, took) << path << deadline;
+        if (QString(events).endsWith("#2032")) {
+            EXPECT_THAT(log.lastError(), test::HasText("Error #2032: timed out"));
+            EXPECT_EQ(loader->data(), "") << "what came in time is no answer";
+        }
+    }
+    EXPECT_EQ(net.inFlight(), 0);
+}
+
 TEST_F(HttpLoaderTest, RedirectsGiveNothingAway) {
     net.serve("", "end");
     redirect("https://a/1", 307, "/2");

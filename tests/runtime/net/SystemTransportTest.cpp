@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSslKey>
 #include <QSslServer>
@@ -94,6 +95,39 @@ private:
     QByteArray piece_;
     qint64 limit_;
     qint64 sent_ = 0;
+};
+
+/// Answers every request with a head that promises a long body, and then sends a byte of it every few
+/// milliseconds.
+class DrippingServer {
+public:
+    DrippingServer() {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::pendingConnectionAvailable, [this] { accept(); });
+        drip_.callOnTimeout([this] {
+            for (const QPointer<QTcpSocket>& socket : sockets_) {
+                if (socket && socket->state() == QTcpSocket::ConnectedState)
+                    socket->write("x");
+            }
+        });
+        drip_.start(std::chrono::milliseconds(5));
+    }
+
+    QString address() const { return format("http://127.0.0.1:{}/", server_.serverPort()); }
+
+private:
+    void accept() {
+        QTcpSocket* socket = server_.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
+            socket->readAll();
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
+            sockets_.emplace_back(socket);
+        });
+    }
+
+    QTcpServer server_;
+    QTimer drip_;
+    std::vector<QPointer<QTcpSocket>> sockets_;
 };
 
 /// The resident memory of this process.
@@ -188,6 +222,30 @@ TEST_F(SystemTransportTest, ASilentPeerTimesOut) {
     rig.clock().skip(60'000);
     ASSERT_TRUE(net.runUntil([&] { return !net.loader->isLoading(); }));
     EXPECT_EQ(net.log.take(), "#2032");
+}
+
+TEST_F(SystemTransportTest, ADeadlineEndsAnAnswerThatDripsPastTheIdleTimeOut) {
+    DrippingServer dripping;
+    // Ten seconds go by on the clock before each byte that arrives: two minutes in all.
+    const auto dripForTwoMinutes = [&] {
+        for (int step = 0; step < 12 && net.loader->isLoading(); ++step) {
+            const qint64 before = net.loader->bytesLoaded();
+            rig.clock().skip(10'000);
+            EXPECT_TRUE(
+                net.runUntil([&] { return net.loader->bytesLoaded() > before || !net.loader->isLoading(); }));
+        }
+    };
+    net.loader->load({.url = dripping.address()});
+    dripForTwoMinutes();
+    EXPECT_TRUE(net.loader->isLoading()) << "every byte is a sign of life";
+    EXPECT_EQ(net.log.take(), "200");
+    net.loader->close();
+
+    net.loader->load({.url = dripping.address(), .deadline = 60'000});
+    dripForTwoMinutes();
+    EXPECT_EQ(net.log.take(), "200 #2032");
+    EXPECT_THAT(net.log.lastError(), test::HasText("timed out"));
+    EXPECT_EQ(net.loader->data(), "");
 }
 
 TEST_F(SystemTransportTest, ARedirectLeavesTheHeadersBehind) {
