@@ -19,8 +19,11 @@ constexpr qsizetype MAX_TOKEN = 4096;
 } // namespace
 
 bool Sesion::tokenUsable(const QString& token) {
-    return !token.isEmpty() && token.size() <= MAX_TOKEN &&
-           std::ranges::all_of(token, [](QChar c) { return c > u' ' && c <= u'~'; });
+    const auto rompe = [](QChar c) {
+        return c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+               c == QChar::ParagraphSeparator;
+    };
+    return !token.isEmpty() && token.size() <= MAX_TOKEN && std::ranges::none_of(token, rompe);
 }
 
 void Sesion::leerSesion() {

@@ -18,8 +18,9 @@ public:
         QString nombre;
     };
 
-    /// A token that every later request can carry in its session header: one word of visible ASCII, short
-    /// enough for the header lines that servers take. Any other would make every request fail to be built.
+    /// A token that every later request can carry in its session header: no control character or line
+    /// break, which would make every request fail to be built or split its head, and short enough for the
+    /// header lines that servers take.
     static bool tokenUsable(const QString& token);
 
     /// A stored token that is not usable reads as absent, and is forgotten with its display name.

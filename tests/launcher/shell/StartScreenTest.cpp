@@ -166,8 +166,8 @@ TEST_F(StartScreen, EveryFailedSignInLeavesAFormThatWorks) {
 }
 
 TEST_F(StartScreen, ASignInWithoutAUsableTokenFailsAndStoresNothing) {
-    const std::optional<QString> tokens[] = {std::nullopt, "",      "abc\r\nX-Injected: 1", "abc\u0007",
-                                             "a\u2028b",   "ñandú", QString(5000, 't')};
+    const std::optional<QString> tokens[] = {std::nullopt, "",         "abc\r\nX-Injected: 1", "abc\u0007",
+                                             "a\tb",       "a\u2028b", QString(5000, 't')};
     allowErrors("no trae un token de sesión válido");
     start();
     for (const auto& token : tokens) {
