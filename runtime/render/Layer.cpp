@@ -1,5 +1,6 @@
 #include "runtime/render/Layer.h"
 
+#include "runtime/display/Filters.h"
 #include "runtime/render/Pixels.h"
 
 namespace rt {
@@ -139,9 +140,9 @@ void Layer::updateExtent(const DisplayObject& object, const RenderStyle& style) 
         bodyExtent_ |= pixelsUnder(toPlane_.mapRect(object.getBounds()));
     if (const auto& scroll = object.scrollRect())
         bodyExtent_ &= nearestPixels(toPlane_.mapRect(*scroll));
-    reach_ = {};
-    for (const auto& filter : object.filters())
-        reach_ += filter->reach(style.filterScale());
+    const DrawnFilters drawn = drawnFilters(object.filters(), style.filterScale());
+    filtersDrawn_ = drawn.count;
+    reach_ = drawn.reach;
     extent_ = bodyExtent_.isEmpty() ? QRect() : bodyExtent_ + reach_;
     if (mask_)
         extent_ &= mask_->bounds();
@@ -172,7 +173,8 @@ QImage Layer::compose(const DisplayObject& object, const QRect& area, const Surf
         Surface surface(image, workArea.topLeft(), outer.style(), outer.scaledImages());
         paintBody(object, surface);
     }
-    for (const auto& filter : object.filters())
+    const std::span filters(object.filters());
+    for (const auto& filter : filters.first(std::min(filtersDrawn_, filters.size())))
         filter->apply(image, outer.style().filterScale());
     if (workArea != area)
         image = image.copy(area.translated(-workArea.topLeft()));

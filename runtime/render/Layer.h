@@ -44,6 +44,8 @@ private:
     QRect bodyExtent_;
     QMargins reach_;
     QRect extent_;
+    /// How many of the object's filters are drawn, the first of them.
+    std::size_t filtersDrawn_ = 0;
 
     QImage image_;
     QRect imageArea_;
