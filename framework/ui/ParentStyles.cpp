@@ -16,6 +16,37 @@ std::vector<rt::Xml::Attribute> ownAttributes(const rt::Xml& element) {
     return own;
 }
 
+/// A style's own attributes followed by those of what its parent resolves to that it lacks; none when that
+/// would be too many. What a parent resolves to names each attribute once, so that only the style's own
+/// names are looked for, and most styles have few.
+std::shared_ptr<const std::vector<rt::Xml::Attribute>>
+withParents(const std::vector<rt::Xml::Attribute>& own,
+            const std::shared_ptr<const std::vector<rt::Xml::Attribute>>& parents) {
+    constexpr std::size_t fewNames = 16;
+    if (!parents || own.size() > ParentStyles::MAX_ATTRIBUTES)
+        return nullptr;
+    QSet<QString> ownNames;
+    if (own.size() > fewNames) {
+        for (const auto& attribute : own)
+            ownNames.insert(attribute.name);
+    }
+    const auto isOwn = [&](const QString& name) {
+        if (own.size() > fewNames)
+            return ownNames.contains(name);
+        return std::ranges::any_of(
+            own, [&](const rt::Xml::Attribute& attribute) { return attribute.name == name; });
+    };
+    auto all = std::make_shared<std::vector<rt::Xml::Attribute>>(own);
+    for (const auto& attribute : *parents) {
+        if (isOwn(attribute.name))
+            continue;
+        if (all->size() == ParentStyles::MAX_ATTRIBUTES)
+            return nullptr;
+        all->push_back(attribute);
+    }
+    return all;
+}
+
 } // namespace
 
 /// The styles from one to its last parent that is not known yet, each with its own attributes.
@@ -45,8 +76,10 @@ rt::Ref<rt::Xml> ParentStyles::merged(const ComponentModel& model, Registry regi
     for (auto attribute = all->begin() + std::ssize(style->attributes()); attribute != all->end();
          ++attribute)
         style->appendAttribute(attribute->name, attribute->value);
-    // The element holds now what it resolves to, which changes what no style resolves to.
+    // The element holds now what it resolves to, which changes what no style resolves to, and a walk that
+    // meets it ends there.
     changesSeen_ = rt::Xml::changes();
+    styles.resolved.remove(stylename);
     return style;
 }
 
@@ -79,20 +112,7 @@ ParentStyles::Attributes ParentStyles::resolve(const Styles& styles, const QStri
     Attributes merged = walk.rest;
     for (std::size_t step = walk.styles.size(); step-- > 0;) {
         const auto& [name, own] = walk.styles[step];
-        if (merged) {
-            auto all = std::make_shared<std::vector<Attribute>>(own);
-            QSet<QString> names;
-            for (const Attribute& attribute : own)
-                names.insert(attribute.name);
-            for (auto parents = merged->begin(); parents != merged->end() && all->size() <= MAX_ATTRIBUTES;
-                 ++parents) {
-                if (!names.contains(parents->name)) {
-                    names.insert(parents->name);
-                    all->push_back(*parents);
-                }
-            }
-            merged = all->size() <= MAX_ATTRIBUTES ? std::move(all) : nullptr;
-        }
+        merged = withParents(own, merged);
         if (!walk.loopsBackTo || step <= *walk.loopsBackTo)
             styles.resolved.insert(name, merged);
     }
