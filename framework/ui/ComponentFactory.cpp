@@ -101,7 +101,7 @@ rt::Ref<rt::Object> ComponentFactory::creatPart(const QString& stylename) {
         throw rt::Error(rt::format("The style {} has parts within parts more than {} deep.", making_.value(0),
                                    maxPartDepth));
     ++partDepth_;
-    const auto madeAlready = qScopeGuard([this] { --partDepth_; });
+    const auto partMade = qScopeGuard([this] { --partDepth_; });
     return creat(stylename);
 }
 
