@@ -11,6 +11,8 @@
 #include "runtime/core/DefineClass.h"
 #include "runtime/display/Filters.h"
 
+#include <QScopeGuard>
+
 namespace framework {
 
 namespace {
@@ -33,14 +35,10 @@ const auto registration =
         .method("getComponentByID", &ComponentFactory::getComponentByID)
         .method("removeComponent", &ComponentFactory::removeComponent);
 
-const QString parentStyle = "parentStyle";
-
-/// Adds the name, and tells whether it was not there before.
-bool isNew(QSet<QString>& names, const QString& name) {
-    const qsizetype before = names.size();
-    names.insert(name);
-    return names.size() > before;
-}
+/// Custom styles have names of their own, beside those of component styles.
+const QString customKey = "custom ";
+/// Deeper than any screen puts its parts.
+constexpr int maxPartDepth = 32;
 
 template <class T>
 rt::Ref<T> instanceOf(const rt::Object& maker, const QString& classname, const rt::Arguments& args = {}) {
@@ -66,20 +64,51 @@ rt::Arguments ComponentFactory::asArguments(const QString& args) {
     return {items.begin(), items.end()};
 }
 
+ComponentFactory::Kind ComponentFactory::kindOf(const QString& name) const {
+    if (model_->getComonentStyle(name))
+        return Kind::Component;
+    if (model_->getBitmapSet(name) || singleton<ClassUtils>().classIsBitmapData(name))
+        return Kind::Bitmap;
+    if (model_->getCustomObjectStyle(name))
+        return Kind::Custom;
+    return Kind::Class;
+}
+
 rt::Ref<rt::Object> ComponentFactory::creat(const QString& stylename, const rt::Arguments& args) {
-    if (model_->getComonentStyle(stylename))
+    switch (kindOf(stylename)) {
+    case Kind::Component:
         return creatComponentByStylename(stylename);
-    if (model_->getBitmapSet(stylename) || singleton<ClassUtils>().classIsBitmapData(stylename))
+    case Kind::Bitmap:
         return creatBitmap(stylename);
-    if (model_->getCustomObjectStyle(stylename))
+    case Kind::Custom:
         return creatCustomObject(stylename);
+    case Kind::Class:
+        break;
+    }
     return instanceOf<rt::Object>(*this, stylename, args);
+}
+
+rt::Ref<rt::Object> ComponentFactory::creatPart(const QString& stylename) {
+    // A style that is among its own parts would be made without end. That is what the links of a sheet can
+    // do; a component's own code may well make another of its style while it is made, as a tree's nodes do.
+    const Kind kind = kindOf(stylename);
+    const QString making = kind == Kind::Custom ? customKey + stylename : stylename;
+    const bool isStyle = kind == Kind::Component || kind == Kind::Custom;
+    if (const qsizetype at = making_.lastIndexOf(making); isStyle && at >= 0)
+        throw rt::Error(rt::format("The style {} is made as a part of itself: {}.", making,
+                                   (making_.mid(at) << making).join(" > ")));
+    if (partDepth_ >= maxPartDepth)
+        throw rt::Error(rt::format("The style {} has parts within parts more than {} deep.", making_.value(0),
+                                   maxPartDepth));
+    ++partDepth_;
+    const auto partMade = qScopeGuard([this] { --partDepth_; });
+    return creat(stylename);
 }
 
 rt::Ref<rt::Object> ComponentFactory::creatComponentByStylename(const QString& stylename,
                                                                 const rt::Arguments& args) {
     const Making making(*this, stylename);
-    const auto style = styleWithParents(&ComponentModel::getComonentStyle, stylename);
+    const auto style = parentStyles_.merged(*model_, ParentStyles::Registry::Components, stylename);
     const QString classname = style->attribute("classname");
     const auto component = instanceOf<rt::Object>(*this, classname, args);
 
@@ -97,126 +126,11 @@ rt::Ref<rt::Object> ComponentFactory::creatComponentByStylename(const QString& s
 }
 
 rt::Ref<rt::Object> ComponentFactory::creatCustomObject(const QString& stylename, const rt::Arguments& args) {
-    const Making making(*this, "custom " + stylename);
-    const auto style = styleWithParents(&ComponentModel::getCustomObjectStyle, stylename);
+    const Making making(*this, customKey + stylename);
+    const auto style = parentStyles_.merged(*model_, ParentStyles::Registry::Customs, stylename);
     const auto object = instanceOf<rt::Object>(*this, style->attribute("classname"), args);
     ObjectUtils::copyPorpertiesByXML(*object, *style);
     return object;
-}
-
-ComponentFactory::Making::Making(ComponentFactory& factory, const QString& style) : making_(factory.making_) {
-    // A style may name others for its parts (a background, a text field, an icon), which are made while it
-    // is; a style that is among its own parts would be made without end.
-    if (making_.contains(style))
-        throw rt::Error(rt::format("The style {} is made as a part of itself: {}.", style,
-                                   (making_.mid(making_.indexOf(style)) << style).join(" > ")));
-    if (making_.size() >= maxParts)
-        throw rt::Error(
-            rt::format("The style {} has parts within parts more than {} deep.", making_.first(), maxParts));
-    making_ << style;
-}
-
-rt::Ref<rt::Xml> ComponentFactory::styleWithParents(StyleLookup lookUp, const QString& stylename) {
-    const auto style = (model().*lookUp)(stylename);
-    if (!style)
-        throw rt::Error(rt::format("There is no style named {}.", stylename));
-    if (!style->hasAttribute(parentStyle))
-        return style;
-
-    // The style's own attributes win; what it lacks comes from its parents, nearest first. A loop of parents
-    // ends before it comes back to the style.
-    const QString parent = style->attribute(parentStyle);
-    style->removeAttribute(parentStyle);
-    if (parent == stylename)
-        return style;
-    QSet<QString> names;
-    for (const auto& attribute : style->attributes())
-        names.insert(attribute.name);
-    for (const auto& [name, text] : *inherited(lookUp, parent)) {
-        if (isNew(names, name))
-            style->appendAttribute(name, text);
-    }
-    return style;
-}
-
-ComponentFactory::Attributes ComponentFactory::inherited(StyleLookup lookUp, const QString& stylename) {
-    if (std::exchange(resolvedAt_, model().styleCount()) != model().styleCount())
-        resolved_.clear();
-    const QString kind = lookUp == &ComponentModel::getCustomObjectStyle ? "custom " : "";
-    if (const auto known = resolved_.find(kind + stylename); known != resolved_.end())
-        return *known;
-    const Walk walk = walkParents(lookUp, kind, stylename);
-    if (walk.styles.empty()) // A parent that is missing has nothing to give.
-        return resolved_[kind + stylename] = std::make_shared<const std::vector<rt::Xml::Attribute>>();
-    return remember(kind, walk);
-}
-
-// A walk that meets a style walked before takes what that one found. Where that goes on past the styles of
-// this walk, it only adds their attributes once more, which are here already.
-ComponentFactory::Walk ComponentFactory::walkParents(StyleLookup lookUp, const QString& kind,
-                                                     const QString& stylename) const {
-    Walk walk;
-    QString name = stylename;
-    for (QSet<QString> visited{name};;) {
-        const auto element = (model().*lookUp)(name);
-        if (!element)
-            break;
-        if (const auto known = resolved_.find(kind + name); name != stylename && known != resolved_.end()) {
-            walk.rest = *known;
-            break;
-        }
-        walk.styles.emplace_back(name, element->attributes());
-        if (!element->hasAttribute(parentStyle))
-            break;
-        name = element->attribute(parentStyle);
-        if (!isNew(visited, name)) {
-            walk.looped = true;
-            break;
-        }
-    }
-    return walk;
-}
-
-namespace {
-
-/// What a style that holds `own` has with the attributes of its parents, `rest`; its own win.
-struct Merging {
-    std::shared_ptr<std::vector<rt::Xml::Attribute>> attributes =
-        std::make_shared<std::vector<rt::Xml::Attribute>>();
-    QSet<QString> names{parentStyle};
-
-    void take(const std::vector<rt::Xml::Attribute>& more) {
-        for (const auto& attribute : more) {
-            if (isNew(names, attribute.name))
-                attributes->push_back(attribute);
-        }
-    }
-};
-
-/// A class has far fewer properties than this. Past it a chain whose every style adds its own attributes
-/// would keep a growing copy for each of its styles.
-constexpr std::size_t MAX_REMEMBERED = 256;
-
-} // namespace
-
-// The walk is merged from its far end, so that the parents passed on the way are known as well and making
-// each style of a long chain does not walk the rest of it again. Within a loop each style sees the others in
-// another order, so there only the first is kept.
-ComponentFactory::Attributes ComponentFactory::remember(const QString& kind, const Walk& walk) {
-    Attributes merged = walk.rest ? walk.rest : std::make_shared<const std::vector<rt::Xml::Attribute>>();
-    std::size_t unmerged = walk.styles.size();
-    while (!walk.looped && unmerged > 1 && merged->size() <= MAX_REMEMBERED) {
-        const auto& [name, own] = walk.styles[--unmerged];
-        Merging parent;
-        parent.take(own);
-        parent.take(*merged);
-        merged = resolved_[kind + name] = std::move(parent.attributes);
-    }
-    Merging style;
-    for (std::size_t step = 0; step < unmerged; ++step)
-        style.take(walk.styles[step].second);
-    style.take(*merged);
-    return resolved_[kind + walk.styles.front().first] = std::move(style.attributes);
 }
 
 rt::Ref<Component> ComponentFactory::createComponentGroupByStylename(const QString& stylename, bool,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/ComponentModel.h"
+#include "framework/ui/ParentStyles.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 
@@ -37,6 +38,10 @@ public:
     rt::Ref<rt::Bitmap> creatBitmap(const QString& classname);
     rt::Ref<rt::BitmapData> creatBitmapData(const QString& classname);
 
+    /// What `creat` makes, as the part that a style links to by name (its background, its text, its icon).
+    /// A style that is among its own parts throws an Error, as do parts within parts too deep.
+    rt::Ref<rt::Object> creatPart(const QString& stylename);
+
     /// From a comma list of frames, each "null" or an argument of `creatFilters`.
     FrameFilters creatFrameFilters(const QString& filterString) const;
     /// From the names of `set` elements joined by "|"; an unknown name gives an empty entry.
@@ -48,48 +53,36 @@ public:
     void removeComponent(int componentid);
 
 private:
-    using StyleLookup = rt::Ref<rt::Xml> (ComponentModel::*)(const QString&) const;
+    /// What a name stands for, in the order in which `creat` looks.
+    enum class Kind { Component, Bitmap, Custom, Class };
 
     /// Notes a style while it is made, for as long as this lives.
     class Making {
     public:
-        Making(ComponentFactory& factory, const QString& style);
+        Making(ComponentFactory& factory, const QString& style) : making_(factory.making_) {
+            making_ << style;
+        }
         ~Making() { making_.removeLast(); }
         Making(const Making&) = delete;
         Making& operator=(const Making&) = delete;
 
     private:
-        static constexpr int maxParts = 32;
         QStringList& making_;
     };
 
     void construct() override;
     void sever() override { allComponents_.clear(); }
 
-    using Attributes = std::shared_ptr<const std::vector<rt::Xml::Attribute>>;
-
-    rt::Ref<rt::Xml> styleWithParents(StyleLookup lookUp, const QString& stylename);
-    /// What a style holds with all its parents, without parentStyle. Kept, with what the parents passed on
-    /// the way hold, until a style is added, which may be a parent that was missing.
-    Attributes inherited(StyleLookup lookUp, const QString& stylename);
-    /// The styles from one to its last parent, each with its own attributes, nearest first.
-    struct Walk {
-        std::vector<std::pair<QString, std::vector<rt::Xml::Attribute>>> styles;
-        /// What the style after the last one resolved to, when it was known already.
-        Attributes rest;
-        bool looped = false;
-    };
-    Walk walkParents(StyleLookup lookUp, const QString& kind, const QString& stylename) const;
-    Attributes remember(const QString& kind, const Walk& walk);
+    Kind kindOf(const QString& name) const;
     bool isBitmapData(const rt::Xml& element) const;
     rt::Ref<rt::Bitmap> creatUnlistedBitmap(const QString& classname);
 
     int COMPONENT_COUNTER = 1;
     rt::Ref<ComponentModel> model_;
     QHash<int, rt::Ref<rt::Object>> allComponents_;
+    ParentStyles parentStyles_;
     QStringList making_;
-    QHash<QString, Attributes> resolved_;
-    qsizetype resolvedAt_ = 0;
+    int partDepth_ = 0;
 };
 
 } // namespace framework

@@ -70,14 +70,17 @@ void Xml::setAttribute(const QString& name, const QString& value) {
     if (!attribute)
         attribute = element_.append_attribute(key.constData());
     attribute.set_value(value.toUtf8().constData());
+    changed();
 }
 
 void Xml::appendAttribute(const QString& name, const QString& value) {
     element_.append_attribute(name.toUtf8().constData()).set_value(value.toUtf8().constData());
+    changed();
 }
 
 void Xml::removeAttribute(const QString& name) {
     element_.remove_attribute(name.toUtf8().constData());
+    changed();
 }
 
 std::vector<Ref<Xml>> Xml::children(const QString& name) const {

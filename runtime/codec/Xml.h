@@ -4,6 +4,8 @@
 
 #include <pugixml.hpp>
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -44,6 +46,9 @@ public:
     /// For a name that the element does not have yet: unlike `setAttribute`, it does not look for it first.
     void appendAttribute(const QString& name, const QString& value);
     void removeAttribute(const QString& name);
+    /// How many changes all elements have had so far. What is derived from elements and kept holds while it
+    /// stays the same.
+    static std::uint64_t changes() { return changes_.load(std::memory_order_relaxed); }
 
     /// Elements in document order: those of that name, or all when the name is empty.
     std::vector<Ref<Xml>> children(const QString& name = {}) const;
@@ -70,6 +75,10 @@ private:
         : Object(PlainData{}), document_(std::move(document)), element_(element) {}
 
     static Ref<Xml> view(const Document& document, pugi::xml_node element);
+
+    static void changed() { changes_.fetch_add(1, std::memory_order_relaxed); }
+
+    static inline std::atomic<std::uint64_t> changes_ = 0;
 
     Document document_;
     pugi::xml_node element_;

@@ -54,6 +54,7 @@ const auto matrixRegistration =
 
 constexpr double longestLength = 255;
 constexpr int highestQuality = 15;
+constexpr std::size_t mostFiltersDrawn = 16;
 
 /// Fewer passes than asked for get wider boxes, so that the blur spreads as far.
 BoxBlur boxBlurFor(double blurX, double blurY, int quality, const FilterScale& scale) {
@@ -175,6 +176,19 @@ void ColorMatrixFilter::apply(QImage& image, const FilterScale&) const {
     ColorMatrix factors{};
     std::copy_n(matrix.begin(), std::min(matrix.size(), factors.size()), factors.begin());
     recolor(image, factors);
+}
+
+DrawnFilters drawnFilters(std::span<const Ref<BitmapFilter>> filters, const FilterScale& scale) {
+    DrawnFilters drawn{.count = std::min(filters.size(), mostFiltersDrawn)};
+    for (const auto& filter : filters.first(drawn.count))
+        drawn.reach += filter->reach(scale);
+    // A shadow at its longest distance and blur.
+    const int farthest = boxBlurFor(longestLength, longestLength, highestQuality, scale).reach().right() +
+                         toInt(longestLength * scale.pixelsPerUnit);
+    const auto side = [farthest](int length) { return std::min(length, farthest); };
+    drawn.reach = {side(drawn.reach.left()), side(drawn.reach.top()), side(drawn.reach.right()),
+                   side(drawn.reach.bottom())};
+    return drawn;
 }
 
 } // namespace rt

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <span>
+
 namespace rt {
 
 /// How a filter's lengths and passes are to be taken for one drawing.
@@ -107,5 +109,17 @@ public:
 
     std::vector<double> matrix;
 };
+
+/// Which of an object's filters are drawn, and how far they reach together.
+struct DrawnFilters {
+    /// The first ones of the list.
+    std::size_t count = 0;
+    QMargins reach;
+};
+
+/// Each filter works on the picture that those before it have grown, so that a long list costs the cube of
+/// its length. No look needs more than a few filters, nor a reach beyond that of one filter at its longest:
+/// past those bounds the rest is not drawn, and what lies beyond the reach is cut.
+DrawnFilters drawnFilters(std::span<const Ref<BitmapFilter>> filters, const FilterScale& scale);
 
 } // namespace rt

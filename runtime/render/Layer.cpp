@@ -1,5 +1,6 @@
 #include "runtime/render/Layer.h"
 
+#include "runtime/display/Filters.h"
 #include "runtime/render/Pixels.h"
 
 namespace rt {
@@ -8,6 +9,9 @@ namespace {
 
 /// Of a larger picture only the part that shows is kept.
 constexpr qint64 largestWholePicture = 4 * 1024 * 1024;
+/// What the filters of one object may work on in all, each counted over the whole picture that it works on:
+/// a few of them over the screen, or more over a smaller picture. The first one is always drawn.
+constexpr qint64 mostPixelsFiltered = 2 * largestWholePicture;
 
 bool isSliced(const DisplayObject& object, const Placement& placement) {
     const QTransform& transform = placement.transform;
@@ -139,9 +143,9 @@ void Layer::updateExtent(const DisplayObject& object, const RenderStyle& style) 
         bodyExtent_ |= pixelsUnder(toPlane_.mapRect(object.getBounds()));
     if (const auto& scroll = object.scrollRect())
         bodyExtent_ &= nearestPixels(toPlane_.mapRect(*scroll));
-    reach_ = {};
-    for (const auto& filter : object.filters())
-        reach_ += filter->reach(style.filterScale());
+    const DrawnFilters drawn = drawnFilters(object.filters(), style.filterScale());
+    filtersDrawn_ = drawn.count;
+    reach_ = drawn.reach;
     extent_ = bodyExtent_.isEmpty() ? QRect() : bodyExtent_ + reach_;
     if (mask_)
         extent_ &= mask_->bounds();
@@ -152,6 +156,9 @@ void Layer::paint(const DisplayObject& object, Surface& surface) {
         pixelCount(extent_) <= largestWholePicture ? extent_ : extent_ & surface.area().translated(-origin_);
     const QRect stale = std::exchange(stale_, {}) & wanted;
     if (wanted != imageArea_ || stale == wanted) {
+        // Patches of the picture take as many filters as the whole did.
+        const auto affordable = mostPixelsFiltered / std::max<qint64>(pixelCount(workAreaFor(wanted)), 1);
+        filtersShown_ = std::min(filtersDrawn_, std::max<std::size_t>(affordable, 1));
         image_ = compose(object, wanted, surface);
         imageArea_ = wanted;
     } else if (!stale.isEmpty()) {
@@ -163,16 +170,21 @@ void Layer::paint(const DisplayObject& object, Surface& surface) {
                  compositionOf(object.blendMode()));
 }
 
-QImage Layer::compose(const DisplayObject& object, const QRect& area, const Surface& outer) {
+QRect Layer::workAreaFor(const QRect& area) const {
     // The filters draw on the pixels around the area too.
     const int margin = std::max({reach_.left(), reach_.top(), reach_.right(), reach_.bottom()});
-    const QRect workArea = area.adjusted(-margin, -margin, margin, margin) & (bodyExtent_ + reach_);
+    return area.adjusted(-margin, -margin, margin, margin) & (bodyExtent_ + reach_);
+}
+
+QImage Layer::compose(const DisplayObject& object, const QRect& area, const Surface& outer) {
+    const QRect workArea = workAreaFor(area);
     QImage image = Surface::blankImage(workArea);
     {
         Surface surface(image, workArea.topLeft(), outer.style(), outer.scaledImages());
         paintBody(object, surface);
     }
-    for (const auto& filter : object.filters())
+    const std::span filters(object.filters());
+    for (const auto& filter : filters.first(std::min({filtersShown_, filtersDrawn_, filters.size()})))
         filter->apply(image, outer.style().filterScale());
     if (workArea != area)
         image = image.copy(area.translated(-workArea.topLeft()));

@@ -27,6 +27,7 @@ private:
     void updateMask(const DisplayObject& object, const RenderStyle& style, Damage& changes);
     void updateExtent(const DisplayObject& object, const RenderStyle& style);
 
+    QRect workAreaFor(const QRect& area) const;
     QImage compose(const DisplayObject& object, const QRect& area, const Surface& outer);
     void paintBody(const DisplayObject& object, Surface& surface);
 
@@ -44,6 +45,10 @@ private:
     QRect bodyExtent_;
     QMargins reach_;
     QRect extent_;
+    /// How many of the object's filters are drawn, the first of them: as many as they may be, and as many
+    /// as the kept picture could afford.
+    std::size_t filtersDrawn_ = 0;
+    std::size_t filtersShown_ = 0;
 
     QImage image_;
     QRect imageArea_;

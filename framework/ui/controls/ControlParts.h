@@ -16,10 +16,10 @@ inline bool storeIfNew(QString& property, const QString& text) {
     return std::exchange(property, text) != text;
 }
 
-/// Throws an Error for an unknown style, and for one that makes no `T`.
+/// Throws an Error for an unknown style, for one that makes no `T`, and for one that is among its own parts.
 template <class T = rt::DisplayObject>
 rt::Ref<T> partFromStyle(const rt::Object& owner, const QString& stylename) {
-    return rt::fromValue<rt::Ref<T>>(owner.singleton<ComponentFactory>().creat(stylename));
+    return rt::fromValue<rt::Ref<T>>(owner.singleton<ComponentFactory>().creatPart(stylename));
 }
 
 /// Disposes of a part and stores its successor. False when the two are the same.

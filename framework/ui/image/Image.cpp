@@ -64,7 +64,8 @@ void Image::onProppertiesUpdate() {
 void Image::resetDisplay() {
     if (const auto previous = std::exchange(display_, nullptr))
         previous->removeFromParent();
-    display_ = rt::fromValue<rt::Ref<rt::DisplayObject>>(singleton<ComponentFactory>().creat(resourceLink_));
+    display_ =
+        rt::fromValue<rt::Ref<rt::DisplayObject>>(singleton<ComponentFactory>().creatPart(resourceLink_));
     width_ = display_->width();
     height_ = display_->height();
     markChanged(P_width);

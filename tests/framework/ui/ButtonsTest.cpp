@@ -6,6 +6,24 @@ namespace {
 
 using rt::MouseEvent;
 
+/// A node of a tree, which makes its branches of its own style while it is made, down to the tree's depth.
+struct Node final : BaseButton {
+    void setBranches(int count) {
+        if (++level <= depth) {
+            for (int branch = 0; branch < count; ++branch)
+                addChild(singleton<ComponentFactory>().creat(stylename()).as<Node>());
+        }
+        --level;
+    }
+
+    static inline int depth = 0;
+    static inline int level = 0;
+};
+
+const auto registration = rt::defineClass<Node, BaseButton>(test::StyleTest::unit, "test.Node")
+                              .constructor()
+                              .property("branches", nullptr, &Node::setBranches);
+
 struct Buttons : test::Showroom {
     static constexpr QPointF inside{140, 120};
     static constexpr QPointF outside{600, 400};
@@ -151,6 +169,31 @@ TEST_F(Buttons, AStyleThatIsAPartOfItselfIsAnError) {
             EXPECT_EQ(thrown.message(), error);
         }
         EXPECT_TRUE(show("button")) << "after " << style;
+    }
+}
+
+TEST_F(Buttons, ANodeOfATreeMakesItsBranchesOfItsOwnStyle) {
+    // Deeper than parts may lie within parts, and each node has a background of its own.
+    addStyles(R"(<component stylename="node" parentStyle="button" classname="test.Node" branches="2"/>
+                 <component stylename="thin" parentStyle="node" branches="1"/>)",
+              "tree");
+    for (const auto& [style, depth, nodes] : {std::tuple{"node", 3, 15}, {"thin", 40, 41}}) {
+        Node::depth = depth;
+        const auto tree = create<Node>(style);
+        int counted = 0;
+        for (std::vector<rt::Ref<Node>> level{tree}; !level.empty();) {
+            counted += std::ssize(level);
+            std::vector<rt::Ref<Node>> below;
+            for (const auto& node : level) {
+                EXPECT_TRUE(node->backgound()) << style;
+                for (int child = 0; child < node->numChildren(); ++child) {
+                    if (const auto branch = node->getChildAt(child).as<Node>())
+                        below.push_back(branch);
+                }
+            }
+            level = std::move(below);
+        }
+        EXPECT_EQ(counted, nodes) << style;
     }
 }
 

@@ -81,6 +81,64 @@ TEST_F(Components, StylesInheritAndALoopOfParentsEnds) {
     EXPECT_FALSE(factory().getComponentByID(1));
 }
 
+TEST_F(Components, EveryStyleOfALoopOfParentsGetsAllOfItInWhateverOrderTheyAreMade) {
+    using Attributes = std::vector<rt::Xml::Attribute>;
+    const auto withName = [](const QString& prefix, const char* name, Attributes more) {
+        more.insert(more.begin(), {"stylename", prefix + name});
+        return more;
+    };
+    const Attributes a{{"width", "12.5"}, {"odd", "1"}};
+    const Attributes b{{"width", "99"}, {"height", "0x10"}};
+    const Attributes c{{"classname", "test.Panel"}, {"tipGapV", "7.9"}};
+    const std::pair<const char*, Attributes> merged[] = {
+        {"a", {a[0], a[1], b[1], c[0], c[1]}},
+        {"b", {b[0], b[1], c[0], c[1], a[1]}},
+        {"c", {c[0], c[1], a[0], a[1], b[1]}},
+        {"d", {{"tipGapH", "3"}, a[0], a[1], b[1], c[0], c[1]}},
+    };
+    for (const QString order : {"ad", "da", "bd", "cbad", "dcba"}) {
+        const QString prefix = order + "-";
+        addStyles(QString(R"(<component stylename="@a" parentStyle="@b" width="12.5" odd="1"/>
+                             <component stylename="@b" parentStyle="@c" width="99" height="0x10"/>
+                             <component stylename="@c" parentStyle="@a" classname="test.Panel" tipGapV="7.9"/>
+                             <component stylename="@d" parentStyle="@a" tipGapH="3"/>)")
+                      .replace(u'@', prefix),
+                  order);
+        for (const QChar style : order)
+            panel(prefix + style);
+        for (const auto& [style, attributes] : merged) {
+            if (order.contains(QString::fromLatin1(style))) {
+                EXPECT_EQ(factory().model().getComonentStyle(prefix + style)->attributes(),
+                          withName(prefix, style, attributes))
+                    << "order " << order.toStdString() << ", style " << style;
+            }
+        }
+    }
+}
+
+TEST_F(Components, AParentChangedAfterAChildWasMadeReachesTheChildrenMadeAfterIt) {
+    addStyles(R"(<component stylename="top" height="2"/>
+                 <component stylename="parent" parentStyle="top" classname="test.Panel" width="1"/>
+                 <component stylename="first" parentStyle="parent"/>
+                 <component stylename="second" parentStyle="parent"/>
+                 <component stylename="third" parentStyle="parent"/>
+                 <component stylename="fourth" parentStyle="parent"/>)");
+    const auto sizeOf = [&](const char* style) {
+        const auto made = panel(style);
+        return QSizeF(made->width(), made->height());
+    };
+    EXPECT_EQ(sizeOf("first"), QSizeF(1, 2));
+    const auto parent = factory().model().getComonentStyle("parent");
+    parent->setAttribute("width", "5");
+    EXPECT_EQ(sizeOf("second"), QSizeF(5, 2));
+    // The parent was never made, so its own parent still counts.
+    factory().model().getComonentStyle("top")->setAttribute("height", "7");
+    EXPECT_EQ(sizeOf("third"), QSizeF(5, 7));
+    parent->removeAttribute("parentStyle");
+    EXPECT_EQ(sizeOf("fourth"), QSizeF(5, 0));
+    EXPECT_EQ(sizeOf("first"), QSizeF(1, 2));
+}
+
 TEST_F(Components, ALongChainOfParentsIsWalkedOnce) {
     // Walked again for every child, with a search of the styles met at every step, this takes an hour.
     constexpr int length = 10'000;
@@ -116,6 +174,24 @@ TEST_F(Components, ALongChainOfParentsIsWalkedOnce) {
     EXPECT_EQ(panel("y")->height(), 0);
     addStyles(R"(<component stylename="m" height="3"/>)", "late");
     EXPECT_EQ(panel("z")->height(), 3);
+}
+
+TEST_F(Components, AStyleThatWouldHoldMoreAttributesWithItsParentsThanAClassHasPropertiesIsAnError) {
+    // Each style adds one of its own; the last one also has the class. Style n ends with 302 - n.
+    constexpr int length = 300;
+    QString chain;
+    for (int style = 0; style < length; ++style)
+        chain +=
+            rt::format(R"(<component stylename="s{}" parentStyle="s{}" a{}="1"/>)", style, style + 1, style);
+    chain += rt::format(R"(<component stylename="s{}" classname="test.Panel"/>)", length);
+    addStyles(chain);
+
+    EXPECT_EQ(errorOf([&] { panel("s45"); }),
+              "The style s45 holds more than 256 attributes with those of its parents.");
+    EXPECT_EQ(factory().model().getComonentStyle("s45")->attribute("parentStyle"), "s46");
+    EXPECT_TRUE(panel("s46"));
+    EXPECT_EQ(factory().model().getComonentStyle("s46")->attributes().size(), 256u);
+    EXPECT_THAT(errorOf([&] { panel("s0"); }), HasText("s0 holds more than 256"));
 }
 
 TEST_F(Components, BadStylesGiveErrorsThatTheCallerCanCatch) {

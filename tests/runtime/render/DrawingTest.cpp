@@ -77,6 +77,44 @@ TEST_F(Drawing, FiltersComeFromTextArguments) {
     EXPECT_GT(qGreen(at(561, 60)), 0x60);
 }
 
+TEST_F(Drawing, ALongListOfFiltersDrawsItsFirstOnesWithinTheReachOfOne) {
+    // Each shadow falls from the picture and the shadows before it, a copy further on at every step.
+    stage.setWindowSize({1400, 200});
+    stage.setScaleMode(StageScaleMode::NoScale);
+    stage.setAlign(StageAlign::TopLeft);
+    const unsigned background = at(1390, 150);
+    struct Case {
+        double distance;
+        int shadows;
+        double lastDrawn;
+        double firstCut;
+    };
+    for (const auto& [distance, shadows, lastDrawn, firstCut] : {
+             Case{10, 40, 170, 300},    // Sixteen are drawn.
+             Case{100, 16, 1120, 1220}, // They reach no farther than one shadow can, 1110 beyond the picture.
+         }) {
+        stage.removeChildren();
+        Filters filters;
+        for (int shadow = 0; shadow < shadows; ++shadow)
+            filters.push_back(rig.make<DropShadowFilter>(distance, 0, 0x0000FF, 1, 0, 0));
+        box(stage, {0, 40, 40, 40}, 0xFF0000)->setFilters(filters);
+        EXPECT_EQ(at(20, 60), 0xFF0000u) << distance;
+        EXPECT_EQ(at(lastDrawn, 60), 0x0000FFu) << distance;
+        EXPECT_EQ(at(firstCut, 60), background) << distance;
+    }
+
+    // A large picture affords fewer: seven, where each covers 1400 by 800 pixels.
+    stage.removeChildren();
+    Filters reddening;
+    for (int filter = 0; filter < 16; ++filter)
+        reddening.push_back(rig.make<ColorMatrixFilter>(
+            std::vector<double>{1, 0, 0, 0, 8, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0}));
+    box(stage, {0, 0, 40, 40}, 0)->setFilters(reddening);
+    box(stage, {0, 100, 1400, 800}, 0)->setFilters(reddening);
+    EXPECT_EQ(at(20, 20), 0x800000u);
+    EXPECT_EQ(at(20, 150), 0x380000u);
+}
+
 TEST_F(Drawing, AGridKeepsTheBorderThin) {
     const auto panel = box(stage, {0, 0, 30, 30}, 0xFF0000);
     box(*panel, {5, 5, 20, 20}, 0x00FF00);

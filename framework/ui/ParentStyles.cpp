@@ -1,0 +1,146 @@
+#include "framework/ui/ParentStyles.h"
+
+#include <QSet>
+
+#include <optional>
+
+namespace framework {
+
+namespace {
+
+const QString parentStyle = "parentStyle";
+
+std::vector<rt::Xml::Attribute> ownAttributes(const rt::Xml& element) {
+    std::vector<rt::Xml::Attribute> own = element.attributes();
+    std::erase_if(own, [](const rt::Xml::Attribute& attribute) { return attribute.name == parentStyle; });
+    return own;
+}
+
+/// A style's own attributes followed by those of what its parent resolves to that it lacks; none when that
+/// would be too many. What a parent resolves to names each attribute once, so that only the style's own
+/// names are looked for, and most styles have few.
+std::shared_ptr<const std::vector<rt::Xml::Attribute>>
+withParents(const std::vector<rt::Xml::Attribute>& own,
+            const std::shared_ptr<const std::vector<rt::Xml::Attribute>>& parents) {
+    constexpr std::size_t fewNames = 16;
+    if (!parents || own.size() > ParentStyles::MAX_ATTRIBUTES)
+        return nullptr;
+    QSet<QString> ownNames;
+    if (own.size() > fewNames) {
+        for (const auto& attribute : own)
+            ownNames.insert(attribute.name);
+    }
+    const auto isOwn = [&](const QString& name) {
+        if (own.size() > fewNames)
+            return ownNames.contains(name);
+        return std::ranges::any_of(
+            own, [&](const rt::Xml::Attribute& attribute) { return attribute.name == name; });
+    };
+    auto all = std::make_shared<std::vector<rt::Xml::Attribute>>(own);
+    for (const auto& attribute : *parents) {
+        if (isOwn(attribute.name))
+            continue;
+        if (all->size() == ParentStyles::MAX_ATTRIBUTES)
+            return nullptr;
+        all->push_back(attribute);
+    }
+    return all;
+}
+
+} // namespace
+
+/// The styles from one to its last parent that is not known yet, each with its own attributes.
+struct ParentStyles::Walk {
+    std::vector<std::pair<QString, std::vector<Attribute>>> styles;
+    /// What the last one's parent resolves to: nothing, when it has none or it is missing.
+    Attributes rest = std::make_shared<const std::vector<Attribute>>();
+    /// Where the last one's parent stands in the walk, when the chain loops.
+    std::optional<std::size_t> loopsBackTo;
+};
+
+rt::Ref<rt::Xml> ParentStyles::merged(const ComponentModel& model, Registry registry,
+                                      const QString& stylename) {
+    const Styles styles = stylesOf(model, registry);
+    const auto style = styles.find(stylename);
+    if (!style)
+        throw rt::Error(rt::format("There is no style named {}.", stylename));
+    if (!style->hasAttribute(parentStyle))
+        return style;
+
+    const Attributes all = resolve(styles, stylename);
+    if (!all)
+        throw rt::Error(rt::format("The style {} holds more than {} attributes with those of its parents.",
+                                   stylename, MAX_ATTRIBUTES));
+    while (style->hasAttribute(parentStyle))
+        style->removeAttribute(parentStyle);
+    for (auto attribute = all->begin() + std::ssize(style->attributes()); attribute != all->end();
+         ++attribute)
+        style->appendAttribute(attribute->name, attribute->value);
+    // The element holds now what it resolves to, which changes what no style resolves to, and a walk that
+    // meets it ends there.
+    changesSeen_ = rt::Xml::changes();
+    styles.resolved.remove(stylename);
+    return style;
+}
+
+ParentStyles::Styles ParentStyles::stylesOf(const ComponentModel& model, Registry registry) {
+    forgetIfChanged(model);
+    if (registry == Registry::Customs)
+        return {model, &ComponentModel::getCustomObjectStyle, resolved_[1]};
+    return {model, &ComponentModel::getComonentStyle, resolved_[0]};
+}
+
+void ParentStyles::forgetIfChanged(const ComponentModel& model) {
+    // A style added may be a parent that was missing, and an element changed may be anyone's parent.
+    const std::uint64_t changes = rt::Xml::changes();
+    if (changes == changesSeen_ && model.styleCount() == stylesSeen_)
+        return;
+    changesSeen_ = changes;
+    stylesSeen_ = model.styleCount();
+    for (Resolved& resolved : resolved_)
+        resolved.clear();
+}
+
+// A style resolves to its own attributes followed by those of what its parent resolves to that it lacks.
+// That holds within a loop too, since the styles that a parent meets past the loop's end were met already.
+// Each style of a loop sees the others in another order, so there only the one where the walk came in is
+// kept. The walk is merged from its far end, so that the parents passed on the way are known as well.
+ParentStyles::Attributes ParentStyles::resolve(const Styles& styles, const QString& stylename) {
+    if (const auto known = styles.resolved.constFind(stylename); known != styles.resolved.cend())
+        return *known;
+    const Walk walk = ParentStyles::walk(styles, stylename);
+    Attributes merged = walk.rest;
+    for (std::size_t step = walk.styles.size(); step-- > 0;) {
+        const auto& [name, own] = walk.styles[step];
+        merged = withParents(own, merged);
+        if (!walk.loopsBackTo || step <= *walk.loopsBackTo)
+            styles.resolved.insert(name, merged);
+    }
+    return merged;
+}
+
+ParentStyles::Walk ParentStyles::walk(const Styles& styles, const QString& stylename) {
+    Walk walk;
+    QHash<QString, std::size_t> met;
+    for (QString name = stylename;;) {
+        const auto element = styles.find(name);
+        if (!element)
+            break;
+        if (const auto known = styles.resolved.constFind(name); known != styles.resolved.cend()) {
+            walk.rest = *known;
+            break;
+        }
+        met.insert(name, walk.styles.size());
+        walk.styles.emplace_back(name, ownAttributes(*element));
+        if (!element->hasAttribute(parentStyle))
+            break;
+        name = element->attribute(parentStyle);
+        if (const auto before = met.constFind(name); before != met.cend()) {
+            walk.loopsBackTo = *before;
+            break;
+        }
+    }
+    return walk;
+}
+
+} // namespace framework
