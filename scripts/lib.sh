@@ -54,6 +54,17 @@ job_count() {
     echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$((jobs < 1 ? 1 : jobs < cores ? jobs : cores))}"
 }
 
+# A command that outlives its bound gets a terminating signal, and a kill this much later.
+readonly GRACE_SECONDS=20
+
+# bounded SECONDS COMMAND...: runs the command, and ends it, with all that it started, once it outlives that
+# time; the standard error then says so in a line that begins with "timeout: sending signal".
+bounded() {
+    local seconds=$1
+    shift
+    timeout --verbose --kill-after="$GRACE_SECONDS" "$seconds" "$@"
+}
+
 # build PRESET [TARGET...]: reports on the standard error, which leaves the output to the command's results.
 build() {
     local preset=$1

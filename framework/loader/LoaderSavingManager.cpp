@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 namespace framework {
 
@@ -278,13 +280,28 @@ void LoaderSavingManager::cleanTempSaveFile() {
 
 bool LoaderSavingManager::parseUpdate(const rt::Ref<rt::Xml>& config) {
     try {
-        for (const auto& rule : config->descendants("version")) {
-            QStringList patterns;
-            // A rule nested in another keeps its own files, so that each file is read once.
-            for (const auto& file : rule->descendantsOutside("file", "version"))
-                patterns << file->attribute("value");
-            applyUpdate(rt::toInt(rt::toNumber(rule->attribute("from"))),
-                        rt::toInt(rt::toNumber(rule->attribute("to"))), patterns);
+        // A rule removes the files of the rules nested in it as well as its own. Once one has removed them,
+        // the index holds nothing that the rules inside it could match, so those only move the version on,
+        // and every element is read once however deep the rules nest.
+        struct Pending {
+            rt::Ref<rt::Xml> rule;
+            bool isCleared;
+        };
+        std::vector<Pending> pending;
+        const auto pushRulesBelow = [&pending](const rt::Xml& element, bool isCleared) {
+            const auto rules = element.descendantsOutside("version", "version");
+            for (auto rule = rules.rbegin(); rule != rules.rend(); ++rule)
+                pending.push_back({*rule, isCleared});
+        };
+        pushRulesBelow(*config, false);
+        while (!pending.empty()) {
+            const auto [rule, isCleared] = std::move(pending.back());
+            pending.pop_back();
+            const int fromv = rt::toInt(rt::toNumber(rule->attribute("from")));
+            const int tov = rt::toInt(rt::toNumber(rule->attribute("to")));
+            const bool removes = !isCleared && removesFiles(fromv, tov);
+            applyUpdate(fromv, tov, removes ? filesBelow(*rule) : QStringList());
+            pushRulesBelow(*rule, isCleared || removes);
         }
     } catch (const rt::Error&) {
         version_ = brokenVersion;
@@ -295,13 +312,28 @@ bool LoaderSavingManager::parseUpdate(const rt::Ref<rt::Xml>& config) {
     return changed_;
 }
 
+QStringList LoaderSavingManager::filesBelow(const rt::Xml& rule) {
+    QStringList addresses;
+    rule.visitDescendants("file", {"value"},
+                          [&addresses](std::span<const QString> file) { addresses << file[0]; });
+    return addresses;
+}
+
+bool LoaderSavingManager::applies(int fromv, int tov) const {
+    return tov > fromv && version_ < tov;
+}
+
+bool LoaderSavingManager::removesFiles(int fromv, int tov) const {
+    return applies(fromv, tov) && version_ >= fromv;
+}
+
 void LoaderSavingManager::applyUpdate(int fromv, int tov, const QStringList& updatelist) {
-    if (tov <= fromv || version_ >= tov)
+    if (!applies(fromv, tov))
         return;
-    if (version_ < fromv)
-        replaceIndex();
-    else
+    if (removesFiles(fromv, tov))
         removeMatching(updatelist);
+    else
+        replaceIndex();
     version_ = tov;
     files_->insert(versionKey, tov);
     changed_ = true;

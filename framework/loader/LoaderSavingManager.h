@@ -53,7 +53,8 @@ public:
     /// Empties the index.
     void cleanTempSaveFile();
 
-    /// Applies the rules of an `update` element. True when there are unwritten changes.
+    /// Applies the rules of an `update` element, each with the files below it. True when there are unwritten
+    /// changes.
     bool parseUpdate(const rt::Ref<rt::Xml>& config);
     /// Raises the version to `tov`, forgetting the files that match, or all when it was below `fromv`.
     void applyUpdate(int fromv, int tov, const QStringList& updatelist);
@@ -76,6 +77,10 @@ private:
     const WaitingFile* waitingFile(const QString& key) const;
     bool isIndexed(const QString& key) const;
     QByteArray storedBytes(const QString& key) const;
+    static QStringList filesBelow(const rt::Xml& rule);
+    bool applies(int fromv, int tov) const;
+    /// Rather than emptying the index.
+    bool removesFiles(int fromv, int tov) const;
     void removeMatching(const QStringList& patterns);
 
     void save();

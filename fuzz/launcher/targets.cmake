@@ -11,10 +11,14 @@ add_library(fuzz_launcher_support STATIC ${launcher_support_sources}
 target_link_libraries(fuzz_launcher_support PUBLIC fuzz_support launcher standin_server)
 target_precompile_headers(fuzz_launcher_support REUSE_FROM precompiled)
 
-quenfield_fuzz_target(fuzz_launcher_answers fuzz_launcher_support)
+# Each input starts a whole launcher and plays its start, which a busy machine slows more than most.
+set(launcher_input_seconds 3)
+
+quenfield_fuzz_target(fuzz_launcher_answers fuzz_launcher_support INPUT_SECONDS ${launcher_input_seconds})
 
 # One source for the files read at start-up, built once for each group of them.
 foreach(group package_files saved_loader cache_index run_files)
     string(TOUPPER ${group} macro)
-    quenfield_fuzz_target(fuzz_${group} fuzz_launcher_support SOURCE fuzz_start_files.cpp DEFINE START_FILES=${macro})
+    quenfield_fuzz_target(fuzz_${group} fuzz_launcher_support SOURCE fuzz_start_files.cpp DEFINE START_FILES=${macro}
+                          INPUT_SECONDS ${launcher_input_seconds})
 endforeach()

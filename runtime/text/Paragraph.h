@@ -37,8 +37,12 @@ public:
     const std::vector<Line>& lines() const { return lines_; }
 
 private:
+    class LineBreaks;
+
     void applyStyles();
-    Line measure(QTextLine glyphs) const;
+    Line measure(QTextLine glyphs, LineBreaks& breaks);
+    /// Lays the line out: up to the end of a word, or between letters for a word that is longer than it.
+    void fill(QTextLine glyphs, double width, LineBreaks& breaks);
 
     Source source_;
     QTextLayout shaped_;

@@ -148,6 +148,17 @@ TEST_F(LoaderSavingManagerTest, UpdateRulesRemoveMatchesOrEverything) {
         {"<version from='4' to='5'/>", {"version"}, 5},
         {"<version from='5' to='5'/><version from='1' to='3'><file value='icon'/></version>", all, 3},
         {"<version from='3' to='5'><file value='('/></version>", {}, 0},
+        // An outer rule takes the files of those nested in it, which then find them gone.
+        {"<version from='3' to='4'><x><version from='1' to='2'><file value='a_1'/></version></x></version>",
+         {"icon-a-b-png", "version"},
+         4},
+        {"<version from='3' to='4'><version from='4' to='5'><file value='icon'/></version></version>",
+         {"version"},
+         5},
+        {"<version from='1' to='2'><version from='3' to='4'><file value='a_1'/></version></version>",
+         {"icon-a-b-png", "version"},
+         4},
+        {"<version from='4' to='5'><version from='5' to='6'><file value='('/></version></version>", {}, 0},
     };
     for (const auto& [rules, keys, version] : cases) {
         restart();

@@ -95,6 +95,43 @@ TEST_F(TextFieldTest, WrapsAtWordsAndAtEveryKindOfLineBreak) {
     EXPECT_EQ(field->numLines(), 30);
 }
 
+TEST_F(TextFieldTest, BreaksAWordLongerThanTheLineWhereTheLineIsFull) {
+    // Words of every length about a line's, of narrow and wide letters, among short ones.
+    QString text;
+    const int lengths[] = {3, 7, 150, 1, 90, 12, 400, 5, 64, 65, 66, 2, 1000, 4};
+    for (const int length : lengths) {
+        for (int letter = 0; letter < length; ++letter)
+            text += "imWal"[(letter * 7 + length) % 5];
+        text += length % 3 == 0 ? "  " : " ";
+    }
+    field->setWordWrap(true);
+    field->setText(text);
+    for (const double width : {4.0, 41.0, 200.0, 1000.0}) {
+        field->setWidth(width);
+        // What the shaper gives when it lays the whole text out at once.
+        QTextLayout whole(text, fontFor(field->defaultTextFormat()));
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        option.setUseDesignMetrics(true);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        whole.setTextOption(option);
+        std::vector<int> expected;
+        whole.beginLayout();
+        for (QTextLine line = whole.createLine(); line.isValid(); line = whole.createLine()) {
+            line.setLineWidth(width - 4);
+            expected.push_back(line.textStart());
+        }
+        whole.endLayout();
+
+        std::vector<int> begins;
+        for (int index = 0; index < text.size(); ++index) {
+            if (field->getLineIndexOfChar(index) == static_cast<int>(begins.size()))
+                begins.push_back(index);
+        }
+        EXPECT_EQ(begins, expected) << width;
+    }
+}
+
 TEST_F(TextFieldTest, AutoSizeFitsTheBoxAroundItsAnchor) {
     field->setAutoSize(TextAutoSize::Center);
     field->setWidth(1000);
