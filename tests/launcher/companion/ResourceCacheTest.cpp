@@ -7,6 +7,7 @@
 #include "runtime/codec/Compression.h"
 #include "runtime/storage/Files.h"
 #include "tests/launcher_support/LauncherTest.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/TestDevice.h"
 #include "tests/support/TestTransport.h"
 
@@ -146,6 +147,60 @@ TEST_F(ResourceCache, ABadAnswerLeavesTheRunWithoutAListAndLosesNothing) {
     rig.transport().inject("/api/app/cache", test::Fault::Unreachable);
     playAgain();
     EXPECT_TRUE(logged("lista v001 (sin respuesta del servidor: la guardada)"));
+}
+
+TEST(ResourceList, HoldsNoMoreEntriesThanTheBoundNorFieldsThanAnEntryHas) {
+    const auto read = [](const QByteArray& entries) {
+        return leerLista(rt::zlibDeflate("QFCACHE1\tv001\textra\tfields\n" + entries));
+    };
+    const auto lines = [](int count) {
+        QByteArray text;
+        for (int i = 0; i < count; ++i)
+            text += "f" + QByteArray::number(i) + "\tabc\t1\n\n";
+        return text;
+    };
+    const auto full = read(lines(MAX_ENTRADAS_LISTA));
+    ASSERT_TRUE(full);
+    EXPECT_EQ(std::ssize(full->entradas), MAX_ENTRADAS_LISTA);
+    EXPECT_EQ(full->version, "v001");
+    EXPECT_THROW(read(lines(MAX_ENTRADAS_LISTA) + "ab\tab\t1"), rt::Error) << "Skipped lines count too.";
+
+    const auto four = read("a\tabc\t1\t\nb\tabc\tx\tv2/b\n");
+    ASSERT_TRUE(four);
+    EXPECT_EQ(four->entradas.at(0).path, "a");
+    EXPECT_EQ(four->entradas.at(1).path, "v2/b");
+    EXPECT_THROW(read("a\tabc\t1\tv2/a\t\n"), rt::Error);
+}
+
+/// Lists of the kind that a broken or hostile server sends: a few kilobytes that inflate into millions.
+TEST_F(ResourceCache, AListOfMillionsStoresNothingAndCostsLittle) {
+    play();
+    const auto saved = storage().read("cache/lista.bin");
+    ASSERT_TRUE(saved);
+    const QByteArray millionsOfEntries =
+        rt::zlibDeflate("QFCACHE1\tv002\n" + QByteArray("a\tabc\t1\n").repeated(4'000'000));
+    const QByteArray millionsOfFields = rt::zlibDeflate("QFCACHE1\tv002\na" + QByteArray(15'000'000, '\t'));
+    EXPECT_LT(millionsOfEntries.size(), 48 * 1024);
+    EXPECT_LT(millionsOfFields.size(), 30 * 1024);
+
+    for (const auto& [body, why] : {std::pair(millionsOfEntries, "más de 120000 archivos"),
+                                    std::pair(millionsOfFields, "una línea tiene más de 4 campos")}) {
+        answerList(body);
+        const test::PeakMemory memory;
+        playAgain();
+        EXPECT_LT(memory.riseMb(), 32);
+        EXPECT_TRUE(logged(QString("lista del servidor ilegible: ") + why));
+        EXPECT_TRUE(logged("esta partida sin caché de recursos"));
+        EXPECT_EQ(storage().read("cache/lista.bin"), saved);
+    }
+
+    // As an older app may have kept it.
+    writePrivateFile("cache/lista.bin", millionsOfEntries);
+    answerList("IGUAL");
+    const test::PeakMemory memory;
+    playAgain();
+    EXPECT_LT(memory.riseMb(), 32);
+    EXPECT_EQ(rig.transport().requests("/api/app/cache").back().field("tengo"), "");
 }
 
 TEST_F(ResourceCache, DamagedFilesOfItsOwnReadAsEmpty) {
