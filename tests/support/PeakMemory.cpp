@@ -27,8 +27,10 @@ double PeakMemory::riseMb() const {
 
 qint64 PeakMemory::kilobytes(const char* field) const {
     QFile status(folder_ + "status");
-    const QRegularExpression line(QString("^%1:\\s*(\\d+) kB").arg(field), QRegularExpression::MultilineOption);
-    const auto found = status.open(QIODevice::ReadOnly) ? line.match(status.readAll()) : QRegularExpressionMatch();
+    const QRegularExpression line(QString("^%1:\\s*(\\d+) kB").arg(field),
+                                  QRegularExpression::MultilineOption);
+    const auto found =
+        status.open(QIODevice::ReadOnly) ? line.match(status.readAll()) : QRegularExpressionMatch();
     if (!found.hasMatch())
         throw std::runtime_error("The kernel does not tell the memory of the process");
     return found.captured(1).toLongLong();

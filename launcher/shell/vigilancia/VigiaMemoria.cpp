@@ -65,15 +65,21 @@ void VigiaMemoria::vigilarMemoria() {
 
 void VigiaMemoria::atenderMuyAlta(double mbP) {
     const bool puedeEsperar = combate_->enCombate() && mbP < memReinicioMb_ + MARGEN_URGENTE_MB;
+    // Thresholds that the memory of any fresh start reaches would otherwise restart the app for good.
+    const auto reciente = reinicioApp_->reinicioReciente();
     if (reinicioPorMemoria_.isEmpty()) {
         reinicioPorMemoria_ =
             format("memoria muy alta (privada {} MB, umbral {})", rt::roundToInt(mbP), memReinicioMb_);
-        paso(format("memoria: {}: se reinicia la app{}", reinicioPorMemoria_,
-                    puedeEsperar ? " al acabar el combate" : ""));
+        paso(format("memoria: {}: {}", reinicioPorMemoria_,
+                    reciente ? format("no se reinicia la app sola, que ya se reinició hace {} s (como mucho "
+                                      "una vez cada 10 min): se avisa al jugador",
+                                      *reciente)
+                    : puedeEsperar ? QString("se reinicia la app al acabar el combate")
+                                   : QString("se reinicia la app")));
     }
     if (puedeEsperar || reinicioAuto_)
         return;
-    if (reinicioApp_->puedeReiniciar())
+    if (reinicioApp_->puedeReiniciar() && !reciente)
         programarReinicio();
     else
         avisoMemoria(mbP, Nivel::MuyAlto);
