@@ -2,10 +2,12 @@
 #include "framework/loader/LoaderSavingManager.h"
 #include "framework/ui/ComponentSetting.h"
 #include "launcher/base/Memoria.h"
+#include "launcher/companion/cache/CacheJuego.h"
 #include "launcher/companion/cache/CacheRecursos.h"
 #include "launcher/companion/cache/Descarga.h"
 #include "runtime/codec/Compression.h"
 #include "runtime/storage/Files.h"
+#include "runtime/storage/LocalObjects.h"
 #include "tests/launcher_support/LauncherTest.h"
 #include "tests/support/PeakMemory.h"
 #include "tests/support/TestDevice.h"
@@ -83,6 +85,16 @@ protected:
 
     bool isCached(const QString& rel) {
         return game().singleton<framework::LoaderSavingManager>().checkIsCached(lowerBase + rel);
+    }
+
+    /// As an earlier run left the game's own index: holding these listed files.
+    void heldByTheGame(const QStringList& rels) {
+        rt::Dictionary::Entries files;
+        for (const QString& rel : rels)
+            files.insert(nombreSO(lowerBase + rel), md5);
+        const auto index = rig.service<rt::LocalObjects>().open("orvik/files");
+        index->data()->insert("data", rt::Dictionary::create(files));
+        index->flush();
     }
 
     QStringList indexed() {
@@ -234,6 +246,7 @@ TEST_F(ResourceCache, TrimmingTakesTheOldestAndSparesWhatIsInUse) {
                                                          {"mid.png", record(30, 10)},
                                                          {"new.png", record(10, 11)}})
                                               .toJson());
+    heldByTheGame({"used.png", "old.png", "mid.png", "new.png"});
     play();
     storage().simulateFreeSpace(qint64(250 * MEGA));
     load("used.png");
@@ -288,6 +301,35 @@ TEST_F(ResourceCache, PreDownloadedFilesAreServedInTheNextRun) {
     EXPECT_EQ(load("core.swf"), content);
     ASSERT_TRUE(waitForLine("0 archivos por bajar"));
     EXPECT_THAT(downloads(), ElementsAre());
+}
+
+TEST_F(ResourceCache, AfterAKillInThePreDownloadTheIndexNamesOnlyWhatTheGameHolds) {
+    preDownload(2);
+    QStringList lines;
+    for (int i = 0; i < 12; ++i)
+        lines << line(rt::format("f{}.png", i));
+    list(lines);
+    rig.transport().serve("https://files.test", test::Answer{.body = content, .latency = 1000});
+    play();
+    // The tracking pass writes the index every 5 s, and the game's index is written every 25 files.
+    ASSERT_TRUE(rig.advanceUntil([&] { return indexed().size() >= 2; }));
+    kill();
+
+    const auto held =
+        rig.service<rt::LocalObjects>().open("orvik/files")->data()->value("data").as<rt::Dictionary>();
+    ASSERT_TRUE(held);
+    const QStringList names = indexed();
+    EXPECT_THAT(names, testing::Not(testing::IsEmpty()));
+    for (const QString& rel : names)
+        EXPECT_TRUE(held->contains(nombreSO(lowerBase + rel))) << rel.toStdString();
+
+    kill();
+    rig.transport().serve("https://files.test", content);
+    play();
+    int listedAndHeld = 0;
+    for (const QString& rel : lines)
+        listedAndHeld += isCached(rel.section(u'\t', 0, 0)) ? 1 : 0;
+    EXPECT_EQ(cache().cacheArchivos(), listedAndHeld);
 }
 
 TEST_F(ResourceCache, OnlyAWholeFileIsPreDownloaded) {
