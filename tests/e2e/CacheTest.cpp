@@ -39,7 +39,7 @@ TEST_F(RealCacheTest, AListOfMillionsStoresNothingAndTheMemoryStaysLow) {
 
     const std::pair<QByteArray, const char*> answers[] = {
         {rt::zlibDeflate("QFCACHE1\tv002\n" + QByteArray("a\tabc\t1\n").repeated(4'000'000)),
-         "más de 120000 archivos"},
+         "más de 100000 archivos"},
         {rt::zlibDeflate("QFCACHE1\tv002\na" + QByteArray(15'000'000, '\t')),
          "una línea tiene más de 4 campos"},
     };

@@ -182,6 +182,17 @@ TEST(ResourceList, HoldsNoMoreEntriesThanTheBoundNorFieldsThanAnEntryHas) {
     EXPECT_EQ(four->entradas.at(0).path, "a");
     EXPECT_EQ(four->entradas.at(1).path, "v2/b");
     EXPECT_THROW(read("a\tabc\t1\tv2/a\t\n"), rt::Error);
+
+    // Lines longer than the pieces in which the list is inflated.
+    const QByteArray longName(40'000, 'n');
+    const auto longHeader = leerLista(
+        rt::zlibDeflate("QFCACHE1\t" + longName + "\tmore\t" + longName + "\n" + longName + "\tabc\t1\tp"));
+    ASSERT_TRUE(longHeader);
+    EXPECT_EQ(longHeader->version.size(), longName.size());
+    ASSERT_EQ(longHeader->entradas.size(), 1);
+    EXPECT_EQ(longHeader->entradas[0].rel.size(), longName.size());
+    EXPECT_EQ(longHeader->entradas[0].path, "p");
+    EXPECT_THROW(read(longName + "\tabc\t1\t" + longName + "\tx\n"), rt::Error);
 }
 
 /// Lists of the kind that a broken or hostile server sends: a few kilobytes that inflate into millions.
@@ -195,7 +206,7 @@ TEST_F(ResourceCache, AListOfMillionsStoresNothingAndCostsLittle) {
     EXPECT_LT(millionsOfEntries.size(), 48 * 1024);
     EXPECT_LT(millionsOfFields.size(), 30 * 1024);
 
-    for (const auto& [body, why] : {std::pair(millionsOfEntries, "más de 120000 archivos"),
+    for (const auto& [body, why] : {std::pair(millionsOfEntries, "más de 100000 archivos"),
                                     std::pair(millionsOfFields, "una línea tiene más de 4 campos")}) {
         answerList(body);
         const test::PeakMemory memory;
