@@ -69,6 +69,26 @@ QByteArray zlibInflate(QByteArrayView input, qsizetype limit) {
     });
 }
 
+void zlibInflateInPieces(QByteArrayView input, qsizetype limit,
+                         const std::function<void(QByteArrayView)>& take) {
+    z_stream stream{};
+    require(inflateInit(&stream) == Z_OK);
+    const auto end = qScopeGuard([&] { inflateEnd(&stream); });
+    stream.next_in = bytesOf(input);
+    stream.avail_in = static_cast<uInt>(input.size());
+    QByteArray piece(FIRST_ROOM, Qt::Uninitialized);
+    for (int result = Z_OK; result != Z_STREAM_END;) {
+        stream.next_out = roomOf(piece);
+        stream.avail_out = static_cast<uInt>(piece.size());
+        result = inflate(&stream, Z_NO_FLUSH);
+        if (result != Z_OK && result != Z_STREAM_END)
+            throw Error("IOError", errors::damagedData, "The compressed data is damaged.");
+        if (static_cast<qsizetype>(stream.total_out) > limit)
+            throw Error("IOError", errors::oversizedData, "The compressed data is too large.");
+        take(QByteArrayView(piece).first(piece.size() - stream.avail_out));
+    }
+}
+
 QByteArray zlibDeflate(QByteArrayView bytes) {
     uLongf size = compressBound(bytes.size());
     QByteArray output(static_cast<qsizetype>(size), Qt::Uninitialized);

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <functional>
+
 namespace rt {
 
 namespace errors {
@@ -17,6 +19,10 @@ inline constexpr qsizetype MAX_INFLATED_SIZE = 128 * 1024 * 1024;
 /// They ignore whatever follows the end of the stream.
 QByteArray zlibInflate(QByteArrayView stream, qsizetype limit = MAX_INFLATED_SIZE);
 QByteArray zlibDeflate(QByteArrayView bytes);
+/// The same, handing the output on in pieces of a few kilobytes as it comes, so that a reader that keeps only
+/// part of it needs no room for the rest. An exception from `take` ends the decoding and goes to the caller.
+void zlibInflateInPieces(QByteArrayView stream, qsizetype limit,
+                         const std::function<void(QByteArrayView)>& take);
 
 /// LZMA in the xz container, whose checksum catches damage.
 QByteArray lzmaDecompress(QByteArrayView stream, qsizetype limit = MAX_INFLATED_SIZE);

@@ -5,8 +5,11 @@
 #include "tests/e2e/Tripwire.h"
 #include "tests/support/Testing.h"
 
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <optional>
 
@@ -27,25 +30,50 @@ QFileInfoList storedObjects(const RealApp& app) {
     return QDir(app.dataFolder() + "/objects").entryInfoList(QDir::Files);
 }
 
+/// The game's files as the app left them. The rig reads a copy, so that the app finds its folder as it was.
+class StoredObjects {
+public:
+    explicit StoredObjects(const RealApp& app) {
+        for (const QFileInfo& file : storedObjects(app))
+            rig_.service<rt::Files>().storage().replace("objects/" + file.fileName(),
+                                                        *rt::readFile(file.filePath()));
+    }
+
+    rt::Value dataOf(const QString& name) {
+        return rig_.service<rt::LocalObjects>().open(name)->data()->value("data");
+    }
+
+    /// The game's own index of its file cache.
+    rt::Ref<rt::Dictionary> index() { return dataOf("orvik/files").as<rt::Dictionary>(); }
+
+private:
+    Rig rig_;
+};
+
+/// The key under which the game keeps a file of the resource base.
+QString keyOf(const QString& name) {
+    return "resa-" + name.toLower().replace('.', '-').replace('/', '-');
+}
+
 /// Compares each file that the cache's index vouches for with the server's, and answers their names.
 QStringList checkCache(RealApp& app) {
-    // The rig reads a copy, so that the app finds its folder as it was left.
-    Rig rig;
-    for (const QFileInfo& file : storedObjects(app))
-        rig.service<rt::Files>().storage().replace("objects/" + file.fileName(),
-                                                   *rt::readFile(file.filePath()));
-    const auto dataOf = [&](const QString& name) {
-        return rig.service<rt::LocalObjects>().open(name)->data()->value("data");
-    };
-    const auto index = dataOf("orvik/files").as<rt::Dictionary>();
+    StoredObjects objects(app);
+    const auto dataOf = [&](const QString& name) { return objects.dataOf(name); };
+    const auto index = objects.index();
 
     const standin::Resources resources(standin::Server::builtResourceFolder());
     QStringList names;
     for (const QString& request : requests(app).filter(RESOURCE_REQUEST)) {
         const QString name = request.sliced(RESOURCE_REQUEST.size());
-        const QString key = "resa-" + name.toLower().replace('.', '-').replace('/', '-');
+        const QString key = keyOf(name);
         if (index && index->contains(key)) {
-            EXPECT_TRUE(dataOf(key).toBytes() == resources.file(name)) << "The copy is damaged: " << name;
+            // The server draws some pictures itself, and a process with a window may draw them otherwise, so
+            // the digest that the index holds vouches for those.
+            const QByteArray copy = dataOf(key).toBytes();
+            const bool intact = copy == resources.file(name) ||
+                                QCryptographicHash::hash(copy, QCryptographicHash::Md5).toHex() ==
+                                    index->value(key).toString();
+            EXPECT_TRUE(intact) << "The copy is damaged: " << name;
             names << name;
         }
     }
@@ -63,6 +91,9 @@ QStringList drafts(const RealApp& app) {
 
 class KillTest : public ::testing::Test {
 protected:
+    /// The delay lets each step of the loading last long enough to be hit.
+    explicit KillTest(int fileDelay = 100) : app({"--delay", QString::number(fileDelay)}) {}
+
     QString runState() const { return app.privateFile("estado.txt"); }
     int gameLogins() { return app.server.status()["gameLogins"].toInt(); }
     QJsonArray reports() { return app.server.status()["reports"].toArray(); }
@@ -96,8 +127,7 @@ protected:
         EXPECT_THAT(report["text"].toString(), HasText(journal));
     }
 
-    /// The delay lets each step of the loading last long enough to be hit.
-    RealApp app{{"--delay", "100"}};
+    RealApp app;
 
 private:
     void enterGameAgain() {
@@ -184,6 +214,39 @@ TEST_F(KillTest, WhilePlayingAndThenWhileLoadingFromTheSavedCopy) {
     ASSERT_TRUE(app.waitForLine("se usa la copia guardada"));
     app.kill();
     expectRecovery();
+}
+
+/// Each file takes long enough for the cache's tracking, every 5 s, to write its index during the
+/// pre-download.
+class PreDownloadKillTest : public KillTest {
+protected:
+    PreDownloadKillTest() : KillTest(700) {}
+};
+
+TEST_F(PreDownloadKillTest, TheCacheIndexNamesOnlyFilesThatTheGameHolds) {
+    ASSERT_EQ(app.server.command(R"(ticket {"descarga": {"modo": 2, "maxMB": 300}})"), "ok");
+    ASSERT_NO_FATAL_FAILURE(app.start());
+    ASSERT_NO_FATAL_FAILURE(app.signIn());
+    ASSERT_TRUE(app.waitForLine("archivos por bajar"));
+    // Once the pre-download has stored a file, the next change in the cache folder is a write of the index.
+    const qsizetype before = storedObjects(app).size();
+    ASSERT_TRUE(app.waitUntil([&] { return storedObjects(app).size() > before; }));
+    {
+        const Tripwire tripwire(app.processId(), app.dataFolder() + "/cache", FileMovedIn);
+        ASSERT_TRUE(app.waitUntil([&] { return !app.isRunning(); }));
+    }
+    app.kill();
+
+    const QStringList indexed =
+        QJsonDocument::fromJson(app.privateFile("cache/indice.json").toUtf8()).object().keys();
+    const auto held = StoredObjects(app).index();
+    ASSERT_TRUE(held);
+    EXPECT_THAT(indexed, Not(IsEmpty()));
+    for (const QString& rel : indexed)
+        EXPECT_TRUE(held->contains(keyOf(rel))) << "Not in the game's index: " << rel.toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(expectRecovery());
+    EXPECT_THAT(app.journal(rt::format("guardados en el móvil {} (", indexed.size())), Not(IsEmpty()));
 }
 
 TEST_F(KillTest, AJournalOutlivesARunKilledBeforeItCouldSendIt) {

@@ -43,5 +43,25 @@ TEST(RealRestartTest, ACutConnectionLeadsBackIntoTheGameOverHttps) {
     EXPECT_THAT(app.journal("la vez anterior"), IsEmpty()) << "A restart is no crash.";
 }
 
+TEST(RealRestartTest, ThresholdsOfOneRestartTheAppOnceAndThenLeaveItToThePlayer) {
+    RealApp app;
+    ASSERT_EQ(app.server.command(R"(ticket {"memoria": {"aviso": 1, "reinicio": 1}})"), "ok");
+    const auto tickets = [&] {
+        return app.server.status()["requests"].toArray().toVariantList().count("POST /api/app/ticket");
+    };
+
+    ASSERT_NO_FATAL_FAILURE(app.start());
+    ASSERT_NO_FATAL_FAILURE(app.signIn());
+    ASSERT_TRUE(app.waitForLine("la app viene de un reinicio"));
+    ASSERT_TRUE(app.waitForLine("no se reinicia la app sola, que ya se reinició hace"));
+    ASSERT_TRUE(app.waitForLine("memoria: aviso al jugador"));
+    app.screenshot("e2e-memory-notice-after-restart");
+
+    // Without the rule the app restarted every 13 s.
+    EXPECT_FALSE(app.waitUntil([&] { return tickets() > 2; }, std::chrono::seconds(45)));
+    EXPECT_THAT(app.journal("REINICIO DE LA APP ENTERA"), IsEmpty());
+    EXPECT_EQ(tickets(), 2);
+}
+
 } // namespace
 } // namespace test

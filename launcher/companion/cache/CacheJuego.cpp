@@ -73,6 +73,21 @@ void CacheJuego::volcarIndiceDelJuego() {
     service<rt::LocalObjects>().open(INDICE_DEL_JUEGO)->flush();
 }
 
+std::optional<Ref<rt::Dictionary>> CacheJuego::indiceEnDisco() {
+    const auto indice = service<rt::LocalObjects>().open(INDICE_DEL_JUEGO);
+    try {
+        if (indice->flush() != rt::FlushResult::Flushed)
+            return std::nullopt;
+    } catch (const rt::Error&) {
+        return std::nullopt;
+    }
+    return indice->data()->value(DATOS).as<rt::Dictionary>();
+}
+
+bool CacheJuego::tiene(const Ref<rt::Dictionary>& indice, const QString& rel) const {
+    return indice && indice->value(nombreSO((cacheBase_ + rel).toLower())).toBool();
+}
+
 std::optional<double> CacheJuego::holgura() const {
     const auto libre = static_cast<double>(service<rt::Files>().storage().freeSpace());
     return libre > 0 ? std::optional((libre - RESERVA) / 2) : std::nullopt;

@@ -35,6 +35,11 @@ public:
     /// Never throws.
     void quitar(const QString& direccion);
     void volcarIndiceDelJuego();
+    /// The game's index as its storage holds it, written first with whatever it holds beyond that; nothing
+    /// when that write fails, and an empty reference when the game has no index.
+    std::optional<Ref<rt::Dictionary>> indiceEnDisco();
+    /// Whether that index holds the listed file of that `rel`.
+    bool tiene(const Ref<rt::Dictionary>& indice, const QString& rel) const;
 
     /// How many more bytes the storage can spare for the cache, which is negative when it is short of room.
     /// Nothing when the free space is not known.

@@ -2,6 +2,7 @@
 
 #include "launcher/base/CarpetaCache.h"
 #include "launcher/base/Textos.h"
+#include "launcher/companion/cache/CacheJuego.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,17 +31,33 @@ void IndiceCache::cargarIndice() {
 }
 
 void IndiceCache::guardarIndice() {
-    if (!cargado_ || !std::exchange(cacheCambiado_, false))
+    if (!cargado_ || !cacheCambiado_)
+        return;
+    // A run killed after this write must not find records of files that the game's index forgets, so that
+    // index goes to storage first, and a record whose file it lacks stays out until it has it.
+    std::optional<Ref<rt::Dictionary>> delJuego;
+    if (!fichas_.isEmpty() && !(delJuego = juegoEnDisco()))
         return;
     // In order, because inserting into a JSON object anywhere but at its end moves all that follows.
     QStringList rutas = fichas_.keys();
     rutas.sort();
     QJsonObject escrito;
+    bool retenidas = false;
     for (const QString& rel : rutas) {
+        if (!cacheJuego_->tiene(*delJuego, rel)) {
+            retenidas = true;
+            continue;
+        }
         const Ficha& ficha = fichas_[rel];
         escrito.insert(rel, QJsonArray{ficha.bytes, ficha.uso, ficha.md5});
     }
+    cacheCambiado_ = retenidas;
     carpeta_->escribirBinario(ARCHIVO, QJsonDocument(escrito).toJson(QJsonDocument::Compact));
+}
+
+std::optional<Ref<rt::Dictionary>> IndiceCache::juegoEnDisco() const {
+    // Without the resource base no record can be matched with the game's keys.
+    return cacheJuego_->cacheBase().isEmpty() ? std::nullopt : cacheJuego_->indiceEnDisco();
 }
 
 std::optional<IndiceCache::Ficha> IndiceCache::ficha(const QString& rel) const {

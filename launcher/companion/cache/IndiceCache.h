@@ -1,11 +1,13 @@
 #pragma once
 
 #include "launcher/base/Pieza.h"
+#include "runtime/core/Dictionary.h"
 
 #include <QHash>
 
 namespace launcher {
 
+class CacheJuego;
 class CarpetaCache;
 
 /// The launcher's own record of the listed files that the game's file cache holds, by their `rel`.
@@ -22,7 +24,8 @@ public:
 
     /// Once in a run. A damaged file reads as empty.
     void cargarIndice();
-    /// Writes only what has been loaded and has changed.
+    /// Writes only what has been loaded and has changed, and of the records only those of files that the
+    /// game's index in storage holds: the rest wait for a later write.
     void guardarIndice();
 
     const QHash<QString, Ficha>& fichas() const { return fichas_; }
@@ -39,6 +42,9 @@ public:
     bool cacheCambiado() const { return cacheCambiado_; }
 
 private:
+    std::optional<Ref<rt::Dictionary>> juegoEnDisco() const;
+
+    Usa<CacheJuego> cacheJuego_{this};
     Usa<CarpetaCache> carpeta_{this};
 
     QHash<QString, Ficha> fichas_;

@@ -24,7 +24,11 @@ struct ListaCache {
     std::vector<Entrada> entradas;
 };
 
-/// Nothing for a wrong header. Throws when the bytes do not inflate, or grow beyond any list's size.
+/// The cache never holds more than 60,000 files, so a list of many more is damaged.
+inline constexpr int MAX_ENTRADAS_LISTA = 100'000;
+
+/// Nothing for a wrong header. Throws when the bytes do not inflate or grow beyond any list's size, and for a
+/// list of more entries than the bound or with a line of more fields than an entry has.
 std::optional<ListaCache> leerLista(const QByteArray& comprimida);
 
 } // namespace launcher

@@ -36,13 +36,24 @@ void ReinicioApp::leerReinicio() {
     const QString detalle = lineas.value(2);
     ultimoReinicio_ = std::isnan(hora) ? 0 : hora;
 
-    const double edad = (wallTime().toMSecsSinceEpoch() - ultimoReinicio_) / 1000;
+    const double edad = edadDe(ultimoReinicio_);
     const bool vigente = edad >= 0 && edad < SEGUNDOS_DE_VIGENCIA;
     if (vigente)
         vueltaReinicio_ = motivo;
     paso(format("la app viene de un reinicio hace {} s ({}){}{}", rt::toFixed(edad, 0), motivo,
                 detalle.isEmpty() ? "" : " · antes: " + detalle,
                 vigente ? "" : " · demasiado antiguo: no se entra sola"));
+}
+
+double ReinicioApp::edadDe(double hora) const {
+    return (static_cast<double>(wallTime().toMSecsSinceEpoch()) - hora) / 1000;
+}
+
+std::optional<int> ReinicioApp::reinicioReciente() const {
+    const double edad = edadDe(ultimoReinicio_);
+    if (ultimoReinicio_ <= 0 || edad < 0 || edad >= SEGUNDOS_DE_VIGENCIA)
+        return std::nullopt;
+    return static_cast<int>(edad);
 }
 
 bool ReinicioApp::puedeReiniciar() {

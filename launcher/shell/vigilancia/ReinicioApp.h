@@ -34,8 +34,12 @@ public:
     const QString& vueltaReinicio() const { return vueltaReinicio_; }
     /// In epoch milliseconds; 0 when there was none.
     double ultimoReinicio() const { return ultimoReinicio_; }
+    /// The whole seconds since the restart that this run comes from, when that was less than ten minutes ago.
+    std::optional<int> reinicioReciente() const;
 
 private:
+    /// In seconds, from a time in epoch milliseconds.
+    double edadDe(double hora) const;
     rt::NativeExtension* extension();
     void prepararReinicio(const QString& motivo);
     void dejarMarca(const QString& motivo, const QString& detalle);

@@ -22,6 +22,14 @@ constexpr Millis ESPERA_REINICIO = 2500;
 constexpr Millis TREGUA_ALTA = 900'000;
 constexpr Millis TREGUA_MUY_ALTA = 300'000;
 
+QString loQueSeHace(bool puedeEsperar, std::optional<int> reinicioReciente) {
+    if (reinicioReciente)
+        return format("no se reinicia la app sola, que ya se reinició hace {} s (como mucho una vez cada 10 "
+                      "min): se avisa al jugador",
+                      *reinicioReciente);
+    return puedeEsperar ? "se reinicia la app al acabar el combate" : "se reinicia la app";
+}
+
 std::optional<double> umbralDe(const QJsonValue& valor) {
     const double megas = comoNumero(valor);
     if (valor.isUndefined() || std::isnan(megas))
@@ -65,15 +73,16 @@ void VigiaMemoria::vigilarMemoria() {
 
 void VigiaMemoria::atenderMuyAlta(double mbP) {
     const bool puedeEsperar = combate_->enCombate() && mbP < memReinicioMb_ + MARGEN_URGENTE_MB;
+    // Thresholds that the memory of any fresh start reaches would otherwise restart the app for good.
+    const auto reciente = reinicioApp_->reinicioReciente();
     if (reinicioPorMemoria_.isEmpty()) {
         reinicioPorMemoria_ =
             format("memoria muy alta (privada {} MB, umbral {})", rt::roundToInt(mbP), memReinicioMb_);
-        paso(format("memoria: {}: se reinicia la app{}", reinicioPorMemoria_,
-                    puedeEsperar ? " al acabar el combate" : ""));
+        paso(format("memoria: {}: {}", reinicioPorMemoria_, loQueSeHace(puedeEsperar, reciente)));
     }
     if (puedeEsperar || reinicioAuto_)
         return;
-    if (reinicioApp_->puedeReiniciar())
+    if (reinicioApp_->puedeReiniciar() && !reciente)
         programarReinicio();
     else
         avisoMemoria(mbP, Nivel::MuyAlto);

@@ -1,5 +1,6 @@
 #include "standin/server/program/Console.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -68,7 +69,11 @@ void Console::readCommands() {
         print(run(line.trimmed()));
 }
 
-QByteArray Console::run(const QByteArray& command) {
+QByteArray Console::run(const QByteArray& line) {
+    const qsizetype space = line.indexOf(' ');
+    const QByteArray command = space < 0 ? line : line.first(space);
+    const QByteArray argument = space < 0 ? QByteArray() : line.sliced(space + 1);
+    WebService::Settings& settings = server_.webService().settings();
     if (command == "status")
         return statusLine(server_);
     if (command == "cut")
@@ -77,8 +82,24 @@ QByteArray Console::run(const QByteArray& command) {
         server_.gameSocket().kick();
     else if (command == "stall")
         server_.gameSocket().stall();
+    else if (command == "ticket" && QJsonDocument::fromJson(argument).isObject())
+        settings.ticket = QJsonDocument::fromJson(argument).object();
+    else if (command == "list")
+        return setList(settings, QString::fromUtf8(argument));
     else
-        return "The commands are: status, cut, kick, stall";
+        return "The commands are: status, cut, kick, stall, ticket JSON, list [FILE]";
+    return "ok";
+}
+
+QByteArray Console::setList(WebService::Settings& settings, const QString& file) {
+    if (file.isEmpty()) {
+        settings.cacheList.reset();
+        return "ok";
+    }
+    QFile content(file);
+    if (!content.open(QIODevice::ReadOnly))
+        return "The file cannot be read";
+    settings.cacheList = content.readAll();
     return "ok";
 }
 

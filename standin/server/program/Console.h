@@ -16,7 +16,8 @@ public:
 private:
     void announce() const;
     void readCommands();
-    QByteArray run(const QByteArray& command);
+    QByteArray run(const QByteArray& line);
+    static QByteArray setList(WebService::Settings& settings, const QString& file);
 
     Server& server_;
     QSocketNotifier input_;

@@ -128,6 +128,8 @@ Response WebService::storeReport(const Request& request) {
 Response WebService::resourceList(const Request& request) const {
     if (!settings_.cacheOn)
         return Response::bytes("APAGADA");
+    if (settings_.cacheList)
+        return Response::bytes(*settings_.cacheList);
     const Resources::List list = resources_.resourceList();
     return Response::bytes(request.field("tengo") == list.version ? "IGUAL" : list.bytes);
 }

@@ -23,6 +23,8 @@ public:
         /// An app older than the manifest's `minima` gets no ticket.
         QJsonObject manifest;
         bool cacheOn = true;
+        /// Answered to every request for the resource list, in place of the list of the files served.
+        std::optional<QByteArray> cacheList;
         std::size_t reportLimit = 50;
     };
 

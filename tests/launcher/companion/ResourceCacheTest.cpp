@@ -2,11 +2,14 @@
 #include "framework/loader/LoaderSavingManager.h"
 #include "framework/ui/ComponentSetting.h"
 #include "launcher/base/Memoria.h"
+#include "launcher/companion/cache/CacheJuego.h"
 #include "launcher/companion/cache/CacheRecursos.h"
 #include "launcher/companion/cache/Descarga.h"
 #include "runtime/codec/Compression.h"
 #include "runtime/storage/Files.h"
+#include "runtime/storage/LocalObjects.h"
 #include "tests/launcher_support/LauncherTest.h"
+#include "tests/support/PeakMemory.h"
 #include "tests/support/TestDevice.h"
 #include "tests/support/TestTransport.h"
 
@@ -84,6 +87,16 @@ protected:
         return game().singleton<framework::LoaderSavingManager>().checkIsCached(lowerBase + rel);
     }
 
+    /// As an earlier run left the game's own index: holding these listed files.
+    void heldByTheGame(const QStringList& rels) {
+        rt::Dictionary::Entries files;
+        for (const QString& rel : rels)
+            files.insert(nombreSO(lowerBase + rel), md5);
+        const auto index = rig.service<rt::LocalObjects>().open("orvik/files");
+        index->data()->insert("data", rt::Dictionary::create(files));
+        index->flush();
+    }
+
     QStringList indexed() {
         return QJsonDocument::fromJson(privateFile("cache/indice.json").toUtf8()).object().keys();
     }
@@ -148,6 +161,71 @@ TEST_F(ResourceCache, ABadAnswerLeavesTheRunWithoutAListAndLosesNothing) {
     EXPECT_TRUE(logged("lista v001 (sin respuesta del servidor: la guardada)"));
 }
 
+TEST(ResourceList, HoldsNoMoreEntriesThanTheBoundNorFieldsThanAnEntryHas) {
+    const auto read = [](const QByteArray& entries) {
+        return leerLista(rt::zlibDeflate("QFCACHE1\tv001\textra\tfields\n" + entries));
+    };
+    const auto lines = [](int count) {
+        QByteArray text;
+        for (int i = 0; i < count; ++i)
+            text += "f" + QByteArray::number(i) + "\tabc\t1\n\n";
+        return text;
+    };
+    const auto full = read(lines(MAX_ENTRADAS_LISTA));
+    ASSERT_TRUE(full);
+    EXPECT_EQ(std::ssize(full->entradas), MAX_ENTRADAS_LISTA);
+    EXPECT_EQ(full->version, "v001");
+    EXPECT_THROW(read(lines(MAX_ENTRADAS_LISTA) + "ab\tab\t1"), rt::Error) << "Skipped lines count too.";
+
+    const auto four = read("a\tabc\t1\t\nb\tabc\tx\tv2/b\n");
+    ASSERT_TRUE(four);
+    EXPECT_EQ(four->entradas.at(0).path, "a");
+    EXPECT_EQ(four->entradas.at(1).path, "v2/b");
+    EXPECT_THROW(read("a\tabc\t1\tv2/a\t\n"), rt::Error);
+
+    // Lines longer than the pieces in which the list is inflated.
+    const QByteArray longName(40'000, 'n');
+    const auto longHeader = leerLista(
+        rt::zlibDeflate("QFCACHE1\t" + longName + "\tmore\t" + longName + "\n" + longName + "\tabc\t1\tp"));
+    ASSERT_TRUE(longHeader);
+    EXPECT_EQ(longHeader->version.size(), longName.size());
+    ASSERT_EQ(longHeader->entradas.size(), 1);
+    EXPECT_EQ(longHeader->entradas[0].rel.size(), longName.size());
+    EXPECT_EQ(longHeader->entradas[0].path, "p");
+    EXPECT_THROW(read(longName + "\tabc\t1\t" + longName + "\tx\n"), rt::Error);
+}
+
+/// Lists of the kind that a broken or hostile server sends: a few kilobytes that inflate into millions.
+TEST_F(ResourceCache, AListOfMillionsStoresNothingAndCostsLittle) {
+    play();
+    const auto saved = storage().read("cache/lista.bin");
+    ASSERT_TRUE(saved);
+    const QByteArray millionsOfEntries =
+        rt::zlibDeflate("QFCACHE1\tv002\n" + QByteArray("a\tabc\t1\n").repeated(4'000'000));
+    const QByteArray millionsOfFields = rt::zlibDeflate("QFCACHE1\tv002\na" + QByteArray(15'000'000, '\t'));
+    EXPECT_LT(millionsOfEntries.size(), 48 * 1024);
+    EXPECT_LT(millionsOfFields.size(), 30 * 1024);
+
+    for (const auto& [body, why] : {std::pair(millionsOfEntries, "más de 100000 archivos"),
+                                    std::pair(millionsOfFields, "una línea tiene más de 4 campos")}) {
+        answerList(body);
+        const test::PeakMemory memory;
+        playAgain();
+        EXPECT_LT(memory.riseMb(), 32);
+        EXPECT_TRUE(logged(QString("lista del servidor ilegible: ") + why));
+        EXPECT_TRUE(logged("esta partida sin caché de recursos"));
+        EXPECT_EQ(storage().read("cache/lista.bin"), saved);
+    }
+
+    // As an older app may have kept it.
+    writePrivateFile("cache/lista.bin", millionsOfEntries);
+    answerList("IGUAL");
+    const test::PeakMemory memory;
+    playAgain();
+    EXPECT_LT(memory.riseMb(), 32);
+    EXPECT_EQ(rig.transport().requests("/api/app/cache").back().field("tengo"), "");
+}
+
 TEST_F(ResourceCache, DamagedFilesOfItsOwnReadAsEmpty) {
     writePrivateFile("cache/lista.bin", "damaged");
     writePrivateFile("cache/indice.json", R"({"a.png": [7, 1, "old"], "b.png": [1], "c.png": 3})");
@@ -179,6 +257,7 @@ TEST_F(ResourceCache, TrimmingTakesTheOldestAndSparesWhatIsInUse) {
                                                          {"mid.png", record(30, 10)},
                                                          {"new.png", record(10, 11)}})
                                               .toJson());
+    heldByTheGame({"used.png", "old.png", "mid.png", "new.png"});
     play();
     storage().simulateFreeSpace(qint64(250 * MEGA));
     load("used.png");
@@ -233,6 +312,35 @@ TEST_F(ResourceCache, PreDownloadedFilesAreServedInTheNextRun) {
     EXPECT_EQ(load("core.swf"), content);
     ASSERT_TRUE(waitForLine("0 archivos por bajar"));
     EXPECT_THAT(downloads(), ElementsAre());
+}
+
+TEST_F(ResourceCache, AfterAKillInThePreDownloadTheIndexNamesOnlyWhatTheGameHolds) {
+    preDownload(2);
+    QStringList lines;
+    for (int i = 0; i < 12; ++i)
+        lines << line(rt::format("f{}.png", i));
+    list(lines);
+    rig.transport().serve("https://files.test", test::Answer{.body = content, .latency = 1000});
+    play();
+    // The tracking pass writes the index every 5 s, and the game's index is written every 25 files.
+    ASSERT_TRUE(rig.advanceUntil([&] { return indexed().size() >= 2; }));
+    kill();
+
+    const auto held =
+        rig.service<rt::LocalObjects>().open("orvik/files")->data()->value("data").as<rt::Dictionary>();
+    ASSERT_TRUE(held);
+    const QStringList names = indexed();
+    EXPECT_THAT(names, testing::Not(testing::IsEmpty()));
+    for (const QString& rel : names)
+        EXPECT_TRUE(held->contains(nombreSO(lowerBase + rel))) << rel.toStdString();
+
+    kill();
+    rig.transport().serve("https://files.test", content);
+    play();
+    int listedAndHeld = 0;
+    for (const QString& rel : lines)
+        listedAndHeld += isCached(rel.section(u'\t', 0, 0)) ? 1 : 0;
+    EXPECT_EQ(cache().cacheArchivos(), listedAndHeld);
 }
 
 TEST_F(ResourceCache, OnlyAWholeFileIsPreDownloaded) {

@@ -58,6 +58,47 @@ TEST_F(RestartTest, AReloadAsksForARestartFirstUnlessItIsAutomaticAndOneHasJustH
     EXPECT_EQ(reloads(), 2);
 }
 
+TEST_F(RestartTest, ThresholdsOfOneRestartTheAppAtMostOnceInTenMinutes) {
+    server.webService().settings().ticket["memoria"] = QJsonObject{{"aviso", 1}, {"reinicio", 1}};
+    // A restart that works ends the run, and the next one finds the marker.
+    QString marker;
+    auto& functions = rig.device().installExtension(reinicio::Reinicio::ID).functions;
+    functions["disponible"] = [] { return true; };
+    functions["reiniciar"] = [&] {
+        marker = privateFile("reinicio.txt");
+        return false;
+    };
+    allowErrors("reinicio de la app: NO se pudo");
+    play();
+
+    std::vector<qint64> restarts;
+    const qint64 end = rig.clock().wallTime().toSecsSinceEpoch() + 35 * 60;
+    while (rig.clock().wallTime().toSecsSinceEpoch() < end) {
+        rig.advance(HEARTBEAT);
+        if (marker.isEmpty())
+            continue;
+        restarts.push_back(rig.clock().wallTime().toSecsSinceEpoch());
+        kill();
+        writePrivateFile("reinicio.txt", std::exchange(marker, {}).toUtf8());
+        start();
+        play();
+        stage().setFrameRate(2);
+        rig.advance(2 * HEARTBEAT);
+        EXPECT_TRUE(
+            logged("memoria muy alta (privada 200 MB, umbral 1): no se reinicia la app sola, que ya se "
+                   "reinició hace "));
+        EXPECT_EQ(notice(), "memoria");
+        EXPECT_TRUE(shows("Reiniciar ahora"));
+    }
+    ASSERT_EQ(restarts.size(), 4);
+    for (std::size_t i = 1; i < restarts.size(); ++i)
+        EXPECT_GE(restarts[i] - restarts[i - 1], 10 * 60);
+
+    tap("Reiniciar ahora");
+    EXPECT_THAT(marker, HasText("el jugador pulsó «Reiniciar ahora»"))
+        << "The player may restart at any time.";
+}
+
 TEST_F(RestartTest, AFailedRestartPutsTheRunStateBack) {
     installRestartExtension();
     const auto stateAfterFailure = [this] {

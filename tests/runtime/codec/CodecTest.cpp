@@ -9,10 +9,17 @@ namespace {
 
 using namespace rt;
 
+QByteArray zlibInflateJoined(QByteArrayView stream, qsizetype limit) {
+    QByteArray joined;
+    zlibInflateInPieces(stream, limit, [&](QByteArrayView piece) { joined += piece; });
+    return joined;
+}
+
 TEST(Codec, DecodersAreBoundedAndRefuseDamage) {
     const QByteArray plain = QByteArray("0123456789").repeated(10'000);
     for (const auto& [pack, unpack] :
-         {std::pair(&zlibDeflate, &zlibInflate), std::pair(&lzmaCompress, &lzmaDecompress)}) {
+         {std::pair(&zlibDeflate, &zlibInflate), std::pair(&zlibDeflate, &zlibInflateJoined),
+          std::pair(&lzmaCompress, &lzmaDecompress)}) {
         QByteArray packed = pack(plain);
         EXPECT_EQ(unpack(packed + "rest", plain.size()), plain);
         EXPECT_EQ(unpack(pack({}), 0), "");
