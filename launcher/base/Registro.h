@@ -33,7 +33,8 @@ public:
     struct Debido {
         /// The reason of its report.
         QString motivo;
-        /// The tries of that report that failed in the network.
+        /// The tries of that report that left it owed: it failed in the network, or the service asked for a
+        /// pause.
         int intentos = 0;
         /// The end of the journal, which the report carries.
         QString diario;
@@ -41,7 +42,8 @@ public:
         friend bool operator==(const Debido&, const Debido&) = default;
     };
 
-    /// Appends one time-stamped line. An error line goes to the file at once.
+    /// Appends one time-stamped entry. Its text keeps its line feeds, but every line after its first begins
+    /// with white space, so that only the first reads as stamped. An error line goes to the file at once.
     void paso(const QString& texto, bool esError = false);
     void volcarRegistro();
     /// Flushes what is pending, at most once a second.

@@ -68,8 +68,9 @@ QString EnvioDiag::textoPara(const QString& motivo, const QString* diario) const
     return informeDiag_->textoDiagnostico();
 }
 
-// A kept journal is settled once the service has answered, unless it asked for a pause, or once the fallback
-// channel has taken it; only a failure in the network leaves it owed.
+// A kept journal is settled once the service has answered with a refusal or an acceptance, or once the
+// fallback channel has taken it; a failure in the network leaves it owed, and so does a pause that the
+// service asks for, since it kept nothing.
 void EnvioDiag::alResponder(const QString& motivo, const QString& texto, std::optional<int> deuda,
                             const Respuesta& respuesta) {
     const QJsonObject json = respuesta.json();
@@ -91,7 +92,7 @@ void EnvioDiag::alResponder(const QString& motivo, const QString& texto, std::op
          respuesta.estado == 0 || respuesta.estado >= ERROR_DEL_SERVIDOR);
     if (respuesta.estado == DEMASIADOS_ENVIOS) {
         if (deuda)
-            vezAnterior_->terminoInforme(*deuda, VezAnterior::Final::Fallido);
+            vezAnterior_->terminoInforme(*deuda, VezAnterior::Final::Pausa);
         panelDiag_->avisoDiag(error.isEmpty() ? "Demasiados envíos seguidos. Espera unos minutos." : error,
                               true);
         return;

@@ -120,7 +120,7 @@ void VezAnterior::soltar(bool delUltimo, const QString& motivo) {
 }
 
 void VezAnterior::enviarSiguiente() {
-    if (enVuelo_)
+    if (enVuelo_ || pausa_)
         return;
     const auto siguiente = std::ranges::find_if(deudas_, &Deuda::suelta);
     if (siguiente == deudas_.end())
@@ -151,8 +151,10 @@ void VezAnterior::terminoInforme(int id, Final final) {
     enVuelo_.reset();
     const auto deuda = std::ranges::find(deudas_, id, &Deuda::id);
     deuda->suelta = false; // One try in each start.
-    if (final != Final::Fallido || ++deuda->debido.intentos == MAX_INTENTOS) {
-        if (final == Final::Fallido)
+    pausa_ = pausa_ || final == Final::Pausa;
+    const bool sigue = final == Final::Fallido || final == Final::Pausa;
+    if (!sigue || ++deuda->debido.intentos == MAX_INTENTOS) {
+        if (sigue)
             paso(format("el registro de una vez anterior ({}) se deja sin enviar: no llegó en {} intentos",
                         deuda->debido.motivo, MAX_INTENTOS));
         if (final == Final::PorHttps && deuda->delUltimo && deuda->debido.motivo == SESION_ANTERIOR)

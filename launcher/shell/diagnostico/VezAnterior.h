@@ -28,8 +28,10 @@ public:
         Rechazado,
         /// The fallback channel took it.
         PorRespaldo,
-        /// Neither channel took it, or the service asked for a pause: it stays owed.
+        /// Neither channel took it: it stays owed.
         Fallido,
+        /// The service asked for a pause: it stays owed, and the others wait for the next start.
+        Pausa,
     };
 
     /// Reads what the previous runs left, and starts this run's files.
@@ -87,6 +89,8 @@ private:
     int ultimoId_ = 0;
     /// Reports go one at a time, so that they arrive oldest first.
     std::optional<int> enVuelo_;
+    /// The service asked for a pause: no more go in this run.
+    bool pausa_ = false;
 };
 
 } // namespace launcher

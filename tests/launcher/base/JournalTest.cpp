@@ -412,18 +412,22 @@ TEST_F(Journal, AReportLostInTheNetworkIsTriedInThreeStartsAtMost) {
                        "intentos"));
     EXPECT_EQ(tried(), QStringList(3, "sesion-anterior A"));
 
-    // A pause that the service asks for is no answer to the report either.
+    // A pause that the service asks for is no answer to the report either, and the others wait for the next
+    // start.
     rig.transport().clearFaults();
     rig.transport().serve(ENDPOINT, {.status = 429}, 1);
-    endRun("ok", journalOf("B"));
+    endRun("cargando", journalOf("B"));
+    startAndDieEarly();
+    endRun("ok", journalOf("C"));
     start();
     rig.advance(20'000);
+    EXPECT_EQ(tried().mid(3), QStringList{"sesion-anterior B"});
     restart();
     rig.advance(20'000);
     restart();
     rig.advance(20'000);
-    EXPECT_EQ(tried().mid(3), (QStringList{"cierre-inesperado B", "cierre-inesperado B"}));
-    EXPECT_EQ(reports().size(), 1);
+    EXPECT_EQ(tried().mid(3), (QStringList{"sesion-anterior B", "sesion-anterior B", "cierre-inesperado C"}));
+    EXPECT_EQ(reports().size(), 2);
 }
 
 TEST_F(Journal, AnEarlierBuildsOwedJournalIsStillSent) {
