@@ -57,8 +57,6 @@ void ClienteWeb::sujetar(rt::HttpLoader& cargador, const AlTerminar& alTerminar)
             const auto& enLaRed = cargador.networkFailure();
             if (fin == Respuesta::Fin::Fallo && !enLaRed)
                 respuesta.fin = Respuesta::Fin::EstadoError;
-            else if (enLaRed)
-                respuesta.certificadoRechazado = enLaRed->kind == rt::NetworkFailure::Kind::Untrusted;
             // What came before a failure in the network is no answer, however whole it looks.
             if (!enLaRed)
                 respuesta.cuerpo = cargador.data();

@@ -33,8 +33,6 @@ struct Respuesta {
     int estado = 0;
     /// Also that of an error status.
     QByteArray cuerpo;
-    /// The server's certificate was refused, so that someone may stand in between.
-    bool certificadoRechazado = false;
     /// What went wrong, unless the request completed.
     std::optional<rt::Error> error;
     Millis duracion = 0;

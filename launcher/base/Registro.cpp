@@ -4,6 +4,8 @@
 #include "launcher/base/Marcha.h"
 #include "launcher/base/Textos.h"
 
+#include <QRegularExpression>
+
 namespace launcher {
 
 namespace {
@@ -11,8 +13,10 @@ namespace {
 constexpr const char* DIARIO = "diag_actual.txt";
 constexpr const char* DIARIO_ANTERIOR = "diag_anterior.txt";
 constexpr const char* ESTADO = "estado.txt";
-/// The reason of the report still owed for the kept journal; there only while one is owed.
-constexpr const char* DEBIDO = "diag_pendiente.txt";
+/// The journals whose reports are still owed; there only while one is owed.
+constexpr const char* DEBIDOS = "diag_pendiente.txt";
+/// The first line of that file. An earlier build wrote only a reason there.
+constexpr QLatin1StringView CABECERA_DEBIDOS("debidos 1\n");
 
 constexpr int MAX_PENDIENTE = 100'000;
 constexpr int MAX_PASO = 140;
@@ -21,48 +25,60 @@ constexpr Millis ENTRE_VOLCADOS = 1000;
 /// A stack text of the launcher fits, and the ring of 600 lines stays near a megabyte.
 constexpr qsizetype MAX_TEXTO = 2000;
 
+/// A line feed is kept, and so is a tab, which is white space within a line.
 bool seEscapa(QChar c) {
     const auto categoria = c.category();
-    return categoria == QChar::Other_Control || categoria == QChar::Separator_Line ||
-           categoria == QChar::Separator_Paragraph;
+    return (categoria == QChar::Other_Control && c != '\n' && c != '\t') ||
+           categoria == QChar::Separator_Line || categoria == QChar::Separator_Paragraph;
+}
+
+bool esBlanco(QChar c) {
+    return c == ' ' || c == '\t';
 }
 
 QString escape(QChar c) {
-    switch (c.unicode()) {
-    case '\n':
-        return "\\n";
-    case '\r':
+    if (c == '\r')
         return "\\r";
-    case '\t':
-        return "\\t";
-    default:
-        const bool corto = c.unicode() < 0x100;
-        return QString(corto ? "\\x" : "\\u") +
-               QString::number(c.unicode(), 16).rightJustified(corto ? 2 : 4, '0');
-    }
+    const bool corto = c.unicode() < 0x100;
+    return QString(corto ? "\\x" : "\\u") +
+           QString::number(c.unicode(), 16).rightJustified(corto ? 2 : 4, '0');
 }
 
-/// Each entry is one line of the file, whatever the text holds: a line break or another control character,
-/// which may come with a server's answer or a file, is written as an escape and so cannot start a line that
-/// would pass for one of the launcher's own.
-QString enUnaLineaDeDiario(const QString& texto) {
-    if (std::none_of(texto.begin(), texto.end(), seEscapa))
+/// The text keeps its line feeds, but a line after the first begins with white space, so that no line of a
+/// text, which may come with a server's answer or a file, can pass for a stamped line of the launcher's own.
+/// The other control characters and the line and paragraph separators are written as escapes.
+QString enLineasDeDiario(const QString& texto) {
+    if (std::none_of(texto.begin(), texto.end(), [](QChar c) { return c == '\n' || seEscapa(c); }))
         return texto;
-    QString linea;
-    linea.reserve(texto.size() + texto.size() / 8);
-    for (const QChar c : texto) {
-        if (seEscapa(c))
-            linea += escape(c);
-        else
-            linea += c;
+    QString lineas;
+    lineas.reserve(texto.size() + texto.size() / 8);
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto[i];
+        if (c == '\n') {
+            lineas += c;
+            if (i + 1 == texto.size() || !esBlanco(texto[i + 1]))
+                lineas += '\t';
+        } else if (seEscapa(c)) {
+            lineas += escape(c);
+        } else {
+            lineas += c;
+        }
     }
-    return linea;
+    return lineas;
+}
+
+bool esMotivoDebido(const QString& motivo) {
+    return std::ranges::find(Registro::MOTIVOS_DEBIDOS, motivo) != Registro::MOTIVOS_DEBIDOS.end();
+}
+
+bool pideInforme(Estado estado) {
+    return estado == Estado::Cargando || estado == Estado::CargandoCopia || estado == Estado::Ok;
 }
 
 } // namespace
 
 void Registro::paso(const QString& dado, bool esError) {
-    const QString texto = acotado(enUnaLineaDeDiario(dado), MAX_TEXTO);
+    const QString texto = acotado(enLineasDeDiario(dado), MAX_TEXTO);
     const QString linea = format("+{}s {}{}{}", rt::toFixed((now() - marcha_->t0) / 1000.0, 1),
                                  wallTime().time().toString("HH:mm:ss"), esError ? " ERROR " : " ", texto);
     diagLineas_ << linea;
@@ -94,35 +110,83 @@ void Registro::volcarSiToca() {
 }
 
 void Registro::marcarEstado(Estado estado) {
+    if (pideInforme(estado))
+        volcarRegistro();
     archivos_->escribirLinea(ESTADO, rt::toText(estado), Escritura::Nuevo);
 }
 
 Registro::Restos Registro::leerRestos() const {
-    Restos restos{dePalabra<Estado>(sinBlancos(archivos_->leerPrivado(ESTADO))),
-                  archivos_->leerPrivado(DIARIO)};
-    restos.motivoDebido = sinBlancos(archivos_->leerPrivado(DEBIDO));
-    if (!restos.motivoDebido.isEmpty())
-        restos.diarioDebido = archivos_->leerPrivado(DIARIO_ANTERIOR);
-    return restos;
+    return {dePalabra<Estado>(sinBlancos(archivos_->leerPrivado(ESTADO))), archivos_->leerPrivado(DIARIO)};
 }
 
-// The journal is written before its debt, so that a run killed in between leaves the previous files as
-// they were, and the next start does the same again.
-void Registro::conservarAnterior(const QString& diario, const QString& motivoDebido) {
-    archivos_->escribirLinea(DIARIO_ANTERIOR, diario, Escritura::Nuevo);
-    if (motivoDebido.isEmpty())
-        saldarAnterior();
+QList<Registro::Debido> Registro::leerDebidos() {
+    const QString archivo = archivos_->leerPrivado(DEBIDOS);
+    const QList<Debido> debidos =
+        debidosDe(archivo, [this] { return archivos_->leerPrivado(DIARIO_ANTERIOR); });
+    if (!archivo.isEmpty() && !archivo.startsWith(CABECERA_DEBIDOS))
+        guardarDebidos(debidos);
+    return debidos;
+}
+
+void Registro::guardarDebidos(const QList<Debido>& debidos) {
+    if (debidos.isEmpty())
+        archivos_->borrarPrivado(DEBIDOS);
     else
-        archivos_->escribirLinea(DEBIDO, motivoDebido, Escritura::Nuevo);
+        archivos_->escribirLinea(DEBIDOS, formaDeDebidos(debidos), Escritura::Nuevo);
 }
 
-void Registro::saldarAnterior() {
-    archivos_->borrarPrivado(DEBIDO);
+void Registro::copiarAnterior(const QString& diario) {
+    archivos_->escribirLinea(DIARIO_ANTERIOR, diario, Escritura::Nuevo);
 }
 
 void Registro::empezarDeCero() {
     archivos_->escribirLinea(DIARIO, {}, Escritura::Nuevo);
     marcarEstado(Estado::Inicio);
+}
+
+// Each journal follows its own line "<reason> <tries>", each of its lines behind one blank; so a line that
+// begins otherwise starts the next journal, whatever the journals hold.
+QString Registro::formaDeDebidos(const QList<Debido>& debidos) {
+    QString forma = CABECERA_DEBIDOS;
+    for (const Debido& debido : debidos) {
+        forma += format("{} {}\n", debido.motivo, debido.intentos);
+        for (const QString& linea : debido.diario.split('\n'))
+            forma += ' ' + linea + '\n';
+    }
+    return forma;
+}
+
+QList<Registro::Debido> Registro::debidosDe(const QString& archivo,
+                                            const std::function<QString()>& anterior) {
+    static const QRegularExpression cabecera("^([a-z-]{1,40}) ([0-9]{1,4})$");
+    QList<Debido> debidos;
+    if (!archivo.startsWith(CABECERA_DEBIDOS)) {
+        // An earlier build's: the reason of the one journal that it kept in diag_anterior.txt.
+        const QString suyo = sinBlancos(archivo);
+        if (esMotivoDebido(suyo))
+            debidos.append({suyo, 0, anterior()});
+        return debidos;
+    }
+    QStringList lineas;
+    bool enUno = false;
+    const auto cerrar = [&] {
+        if (enUno)
+            debidos.last().diario = lineas.join('\n');
+        lineas.clear();
+    };
+    for (const QString& linea : archivo.sliced(CABECERA_DEBIDOS.size()).split('\n')) {
+        if (linea.startsWith(' ')) {
+            lineas << linea.sliced(1);
+            continue;
+        }
+        cerrar();
+        const QRegularExpressionMatch partes = cabecera.match(linea);
+        enUno = partes.hasMatch() && esMotivoDebido(partes.captured(1));
+        if (enUno)
+            debidos.append({partes.captured(1), partes.captured(2).toInt(), {}});
+    }
+    cerrar();
+    return debidos;
 }
 
 } // namespace launcher

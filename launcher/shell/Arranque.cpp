@@ -167,8 +167,10 @@ void Arranque::escucharToques() {
     stage().addEventListener(rt::FocusEvent::FOCUS_IN, {aperturas_.get(), &Aperturas::focoJuego}, TOQUES);
 }
 
+// The journals of runs before the last that are still owed go first, at the time of the last run's loading
+// report.
 void Arranque::programarInformes() {
-    if (!vezAnterior_->diagAnterior().isEmpty())
+    if (!vezAnterior_->diagAnterior().isEmpty() || vezAnterior_->debeAntiguos())
         after(ESPERA_INFORME_ANTERIOR, [this] { vezAnterior_->enviarAnterior(); });
     if (!vezAnterior_->cierreAnterior().isEmpty())
         after(ESPERA_INFORME_CIERRE, [this] { envioDiag_->enviarCierre(); });

@@ -64,7 +64,7 @@ void PrivateFolder::append(const QString& name, QByteArrayView content) {
 
 void PrivateFolder::remove(const QString& name) {
     const QString path = pathOf(name);
-    if (QFileInfo::exists(path) && (condition_ == Condition::Unwritable || !QFile::remove(path)))
+    if (QFileInfo::exists(path) && (condition_ == Condition::Unwritable || isCut() || !QFile::remove(path)))
         throw failure("The file cannot be deleted.");
 }
 
@@ -80,11 +80,20 @@ qint64 PrivateFolder::freeSpace() const {
 
 QString PrivateFolder::prepareWrite(const QString& name) {
     const QString path = pathOf(name);
-    if (condition_ != Condition::Working)
+    if (condition_ != Condition::Working || isCut())
         throw failure(condition_ == Condition::Full ? "The storage is full." : "The storage is read-only.");
     makeOwnerOnly(QFileInfo(path).path());
     ++writeCount_;
     return path;
+}
+
+bool PrivateFolder::isCut() {
+    if (!writesLeft_)
+        return false;
+    if (*writesLeft_ == 0)
+        return true;
+    --*writesLeft_;
+    return false;
 }
 
 } // namespace rt

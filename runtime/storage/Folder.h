@@ -45,14 +45,20 @@ public:
     /// Stand-ins for a bad volume, which file permissions cannot provide to tests that run as root.
     void simulate(Condition condition) { condition_ = condition; }
     void simulateFreeSpace(std::optional<qint64> bytes) { simulatedFreeSpace_ = bytes; }
+    /// Lets so many more writes and removals happen, and fails every one after them, as a kill there would
+    /// leave the folder.
+    void simulateCutAfter(int writes) { writesLeft_ = writes; }
     /// How many times a file has been replaced or appended to.
     int writeCount() const { return writeCount_; }
 
 private:
     QString prepareWrite(const QString& name);
+    /// Counts one more write against the simulated cut: true when it is past the cut.
+    bool isCut();
 
     Condition condition_ = Condition::Working;
     std::optional<qint64> simulatedFreeSpace_;
+    std::optional<int> writesLeft_;
     int writeCount_ = 0;
 };
 

@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -109,8 +110,19 @@ protected:
         RecordProperty("left", qPrintable(rt::format("{}, {} cached, {} drafts", state, cached.size(),
                                                      drafts(app).size())));
 
+        const QString reason = state == "ok" ? "cierre-inesperado" : "sesion-anterior";
+        // An older journal that is still owed goes first.
+        const auto report = [&]() -> std::optional<QJsonValue> {
+            const QJsonArray all = reports();
+            for (qsizetype i = oldReports; i < all.size(); ++i) {
+                if (all[i]["reason"].toString() == reason && all[i]["text"].toString().contains(journal))
+                    return all[i];
+            }
+            return std::nullopt;
+        };
+
         ASSERT_NO_FATAL_FAILURE(enterGameAgain());
-        ASSERT_TRUE(app.waitUntil([&] { return reports().size() > oldReports; }));
+        ASSERT_TRUE(app.waitUntil([&] { return report().has_value(); }));
         app.quit();
 
         const QStringList asked = requests(app).sliced(oldRequests);
@@ -120,11 +132,7 @@ protected:
             EXPECT_FALSE(asked.contains(RESOURCE_REQUEST + name)) << "The copy is not used: " << name;
         EXPECT_THAT(checkCache(app), Not(IsEmpty()));
         EXPECT_THAT(drafts(app), IsEmpty());
-
-        const QJsonValue report = reports().at(oldReports);
-        EXPECT_EQ(report["reason"].toString(), state == "ok" ? "cierre-inesperado" : "sesion-anterior");
-        EXPECT_EQ(report["user"].toString(), standin::demo::ACTIVE);
-        EXPECT_THAT(report["text"].toString(), HasText(journal));
+        EXPECT_EQ((*report())["user"].toString(), standin::demo::ACTIVE);
     }
 
     RealApp app;
@@ -247,6 +255,25 @@ TEST_F(PreDownloadKillTest, TheCacheIndexNamesOnlyFilesThatTheGameHolds) {
 
     ASSERT_NO_FATAL_FAILURE(expectRecovery());
     EXPECT_THAT(app.journal(rt::format("guardados en el móvil {} (", indexed.size())), Not(IsEmpty()));
+}
+
+// The journal reaches its file before the state that asks for its report, however soon the kill comes.
+TEST_F(KillTest, WithinTheFirstSecondAfterPlayFromTheSavedCopy) {
+    ASSERT_NO_FATAL_FAILURE(app.start());
+    ASSERT_NO_FATAL_FAILURE(app.signIn());
+    ASSERT_TRUE(app.waitForLine("JUEGO ARRANCADO"));
+    ASSERT_TRUE(app.waitUntil([&] { return !app.privateFile("cache/loading.txt").isEmpty(); }));
+    app.quit();
+
+    ASSERT_NO_FATAL_FAILURE(app.start());
+    QElapsedTimer sincePlay;
+    app.play();
+    sincePlay.start();
+    ASSERT_TRUE(app.waitUntil([&] { return runState() == "cargando-copia"; }));
+    app.kill();
+    EXPECT_LT(sincePlay.elapsed(), 1000);
+    EXPECT_THAT(app.privateFile("diag_actual.txt"), HasText("se usa la copia guardada en el móvil"));
+    expectRecovery();
 }
 
 TEST_F(KillTest, AJournalOutlivesARunKilledBeforeItCouldSendIt) {

@@ -68,8 +68,16 @@ QString RealApp::privateFile(const QString& name) const {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+bool RealApp::isBlack() const {
+    return screenshot().pixelColor(PLAY_BUTTON) == Qt::black;
+}
+
 void RealApp::start() {
-    const auto isBlack = [this] { return screenshot().pixelColor(PLAY_BUTTON) == Qt::black; };
+    launch();
+    ASSERT_TRUE(waitUntil([this] { return !isBlack(); })) << "The app shows no start screen.";
+}
+
+void RealApp::launch() {
     // The window of an earlier run takes a moment to go.
     for (const QDeadlineTimer deadline(PATIENCE); !isBlack() && !deadline.hasExpired();)
         QThread::msleep(POLL_MILLISECONDS);
@@ -77,7 +85,6 @@ void RealApp::start() {
     app_.setProcessEnvironment(environment);
     app_.setProcessChannelMode(QProcess::ForwardedChannels);
     startChild(app_, QCoreApplication::applicationDirPath() + "/quenfield");
-    ASSERT_TRUE(waitUntil(std::not_fn(isBlack))) << "The app shows no start screen.";
 }
 
 void RealApp::quit() {

@@ -35,6 +35,8 @@ public:
 
     /// Starts the app and waits for its start screen.
     void start();
+    /// Starts it without waiting.
+    void launch();
     /// Asks the app to exit, as closing its window does, and checks how it went.
     void quit();
     /// Fails the test when anything but SIGKILL has ended the app.
@@ -63,6 +65,9 @@ public:
     QImage screenshot(const QString& name = {}) const;
 
 private:
+    /// Where the start screen's button is.
+    bool isBlack() const;
+
     QTemporaryDir folder_;
     QProcess app_;
     /// The app takes five seconds without a frame for an error, and a starved machine can cause that.

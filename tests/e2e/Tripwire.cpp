@@ -14,7 +14,10 @@ namespace test {
 Tripwire::Tripwire(qint64 processId, const QString& folder, Change change)
     : descriptor_(inotify_init1(IN_CLOEXEC)) {
     QDir().mkpath(folder);
-    const auto mask = (change == Change::FileCreated ? IN_CREATE : IN_MOVED_TO) | IN_ONESHOT;
+    const auto events = change == Change::FileCreated   ? IN_CREATE
+                        : change == Change::FileMovedIn ? IN_MOVED_TO
+                                                        : IN_MOVED_TO | IN_DELETE;
+    const auto mask = events | IN_ONESHOT;
     // An asynchronous descriptor signals its owner as soon as there is something to read.
     const bool armed = fcntl(descriptor_, F_SETOWN, static_cast<pid_t>(processId)) == 0 &&
                        fcntl(descriptor_, F_SETSIG, SIGKILL) == 0 &&

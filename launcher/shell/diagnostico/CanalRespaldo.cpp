@@ -3,7 +3,6 @@
 #include "launcher/base/Configuracion.h"
 #include "launcher/base/Sesion.h"
 #include "launcher/shell/diagnostico/PanelDiag.h"
-#include "launcher/shell/diagnostico/VezAnterior.h"
 #include "runtime/net/Socket.h"
 
 #include <QRegularExpression>
@@ -103,17 +102,21 @@ private:
 
 } // namespace
 
-void CanalRespaldo::enviar843(const QString& motivo, const QString& texto) {
+void CanalRespaldo::enviar843(const QString& motivo, const QString& texto,
+                              std::function<void(bool)> alAcabar) {
     const QByteArray cuerpo = format("{}\n{}\n{}", motivo, sesion().usuarioGuardado(), texto).toUtf8();
     const QString saludo = format("QFDIAG1 {} {} {}\n", CLAVE_APP, configuracion().version(), cuerpo.size());
-    make<Intercambio>(saludo.toUtf8() + cuerpo, std::bind_front(&CanalRespaldo::alTerminar, this, motivo))
+    const auto terminar = [this, alAcabar = std::move(alAcabar)](bool aceptado, const QString& resultado) {
+        alTerminar(aceptado, resultado);
+        if (alAcabar)
+            alAcabar(aceptado);
+    };
+    make<Intercambio>(saludo.toUtf8() + cuerpo, terminar)
         ->conectar(configuracion().host(), configuracion().puertoPolitica());
 }
 
-void CanalRespaldo::alTerminar(const QString& motivo, bool aceptado, const QString& resultado) {
+void CanalRespaldo::alTerminar(bool aceptado, const QString& resultado) {
     paso(resultado, !aceptado);
-    if (aceptado)
-        vezAnterior_->llegoInforme(motivo);
     panelDiag_->avisoDiag(
         aceptado
             ? "Enviado por el canal de respaldo (puerto 843)."

@@ -16,6 +16,7 @@ constexpr const char* SESION_ANTERIOR = VezAnterior::SESION_ANTERIOR;
 constexpr const char* CIERRE_INESPERADO = VezAnterior::CIERRE_INESPERADO;
 
 constexpr int DEMASIADOS_ENVIOS = 429;
+constexpr int PRIMER_RECHAZO = 400;
 constexpr int ERROR_DEL_SERVIDOR = 500;
 constexpr int MAX_CITA = 160;
 
@@ -27,17 +28,19 @@ void EnvioDiag::enviarDiagnostico(const QString& motivo, bool automatico) {
         aplazar(motivo);
         return;
     }
-    const QString texto = textoPara(motivo);
+    const auto deuda = vezAnterior_->enVuelo(motivo);
+    const QString texto = textoPara(motivo, deuda ? &deuda->diario : nullptr);
     panelDiag_->avisoDiag("Enviando…");
     paso(format("enviando el diagnóstico ({}{}, {} KB)", motivo, automatico ? ", automático" : "",
                 texto.size() / 1024));
+    const std::optional<int> id = deuda ? std::optional(deuda->id) : std::nullopt;
     if (marcha().conPrueba("843")) {
-        canalRespaldo_->enviar843(motivo, texto);
+        porRespaldo(motivo, texto, id);
         return;
     }
     web().api("/api/app/diagnostico",
               {{"motivo", motivo}, {"texto", texto}, {"usuario", sesion().usuarioGuardado()}},
-              {this, [=, this](const Respuesta& respuesta) { alResponder(motivo, texto, respuesta); }});
+              {this, [=, this](const Respuesta& respuesta) { alResponder(motivo, texto, id, respuesta); }});
 }
 
 void EnvioDiag::enviarCierre() {
@@ -46,7 +49,7 @@ void EnvioDiag::enviarCierre() {
         return;
     paso(format("la vez anterior la app se cerró de golpe jugando: se envía aquel registro (lo último: «{}»)",
                 diario.section('\n', -1, -1, QString::SectionSkipEmpty).left(MAX_CITA)));
-    enviarDiagnostico(CIERRE_INESPERADO, true);
+    vezAnterior_->enviarCierre();
 }
 
 void EnvioDiag::aplazar(const QString& motivo) {
@@ -57,21 +60,26 @@ void EnvioDiag::aplazar(const QString& motivo) {
         motivo));
 }
 
-QString EnvioDiag::textoPara(const QString& motivo) const {
+QString EnvioDiag::textoPara(const QString& motivo, const QString* diario) const {
     if (motivo == SESION_ANTERIOR)
-        return informeDiag_->textoAnterior();
+        return informeDiag_->textoAnterior(diario ? *diario : vezAnterior_->diagAnterior());
     if (motivo == CIERRE_INESPERADO)
-        return informeDiag_->textoCierre();
+        return informeDiag_->textoCierre(diario ? *diario : vezAnterior_->cierreAnterior());
     return informeDiag_->textoDiagnostico();
 }
 
-void EnvioDiag::alResponder(const QString& motivo, const QString& texto, const Respuesta& respuesta) {
+// A kept journal is settled once the service has answered with a refusal or an acceptance, or once the
+// fallback channel has taken it; a failure in the network leaves it owed, and so does a pause that the
+// service asks for, since it kept nothing.
+void EnvioDiag::alResponder(const QString& motivo, const QString& texto, std::optional<int> deuda,
+                            const Respuesta& respuesta) {
     const QJsonObject json = respuesta.json();
     if (comoCierto(json["ok"])) {
         const QString archivo = comoTexto(json["archivo"]);
         paso(format("diagnóstico enviado por HTTPS ({})", archivo));
-        vezAnterior_->llegoInforme(motivo);
-        if (motivo == SESION_ANTERIOR)
+        if (deuda)
+            vezAnterior_->terminoInforme(*deuda, VezAnterior::Final::PorHttps);
+        else if (motivo == SESION_ANTERIOR)
             vezAnterior_->marcarEnviado();
         panelDiag_->avisoDiag(
             format("Enviado. El administrador lo verá en /admin → Reportes ({}).", archivo));
@@ -82,16 +90,25 @@ void EnvioDiag::alResponder(const QString& motivo, const QString& texto, const R
     paso(format("el diagnóstico no llegó por HTTPS (HTTP {}{})", respuesta.estado,
                 error.isEmpty() ? "" : ": " + error),
          respuesta.estado == 0 || respuesta.estado >= ERROR_DEL_SERVIDOR);
-    if (respuesta.estado == DEMASIADOS_ENVIOS)
+    if (respuesta.estado == DEMASIADOS_ENVIOS) {
+        if (deuda)
+            vezAnterior_->terminoInforme(*deuda, VezAnterior::Final::Pausa);
         panelDiag_->avisoDiag(error.isEmpty() ? "Demasiados envíos seguidos. Espera unos minutos." : error,
                               true);
-    else if (respuesta.certificadoRechazado)
-        // Whoever stands in between would read the app's key, the player's name and the journal.
-        canalRespaldo_->alTerminar(motivo, false,
-                                   "el certificado del servidor no es de fiar (alguien puede estar en "
-                                   "medio): el diagnóstico no se manda sin cifrar por el 843");
-    else
-        canalRespaldo_->enviar843(motivo, texto);
+        return;
+    }
+    if (deuda && respuesta.llego() && respuesta.estado >= PRIMER_RECHAZO)
+        vezAnterior_->terminoInforme(*deuda, VezAnterior::Final::Rechazado);
+    porRespaldo(motivo, texto, deuda);
+}
+
+void EnvioDiag::porRespaldo(const QString& motivo, const QString& texto, std::optional<int> deuda) {
+    canalRespaldo_->enviar843(motivo, texto, [this, deuda](bool aceptado) {
+        if (deuda) {
+            vezAnterior_->terminoInforme(*deuda, aceptado ? VezAnterior::Final::PorRespaldo
+                                                          : VezAnterior::Final::Fallido);
+        }
+    });
 }
 
 } // namespace launcher

@@ -46,16 +46,16 @@ QString InformeDiag::textoDiagnostico() const {
     return componerInforme(cabecera, registro().diagLineas(), vezAnterior_->diagAnterior());
 }
 
-QString InformeDiag::textoAnterior() const {
+QString InformeDiag::textoAnterior(const QString& diario) const {
     const QString aviso = "Registro de la vez ANTERIOR que se abrió la app (el juego no llegó a arrancar).";
-    return recortarTras(conRemite(aviso, vezAnterior_->diagAnterior()), INICIO_DE_ANTERIOR);
+    return recortarTras(conRemite(aviso, diario), INICIO_DE_ANTERIOR);
 }
 
-QString InformeDiag::textoCierre() const {
+QString InformeDiag::textoCierre(const QString& diario) const {
     const QString aviso =
         "La vez ANTERIOR la app se cerró de golpe con el juego en marcha y en primer plano (estado «ok»: no "
         "pasó a segundo plano ni se salió con «Salir»). Lo último que apuntó está al final.";
-    return recortarTras(conRemite(aviso, vezAnterior_->cierreAnterior()), INICIO_DE_CIERRE);
+    return recortarTras(conRemite(aviso, diario), INICIO_DE_CIERRE);
 }
 
 QString InformeDiag::conRemite(const QString& aviso, const QString& diario) const {

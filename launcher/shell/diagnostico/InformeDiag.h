@@ -21,9 +21,9 @@ class InformeDiag final : public Funcion {
 public:
     /// How the run stands, its journal, and that of a previous run which never got its game started.
     QString textoDiagnostico() const;
-    /// The journal of a previous run that never got its game started, and of one that ended abruptly.
-    QString textoAnterior() const;
-    QString textoCierre() const;
+    /// The journal of an earlier run that never got its game started, and of one that ended abruptly.
+    QString textoAnterior(const QString& diario) const;
+    QString textoCierre(const QString& diario) const;
 
 private:
     QString lineaApp() const;

@@ -1,8 +1,9 @@
 #include "launcher/shell/diagnostico/VezAnterior.h"
 
-#include "launcher/base/Registro.h"
 #include "launcher/companion/cache/CopiaLoading.h"
 #include "launcher/shell/diagnostico/EnvioDiag.h"
+
+#include <QRegularExpression>
 
 namespace launcher {
 
@@ -15,19 +16,27 @@ QString colaDe(const QString& diario) {
     return lineas.last(std::min<qsizetype>(lineas.size(), LINEAS_CONSERVADAS)).join('\n');
 }
 
-/// The text of a journal line, after its time stamp. Only there does the launcher's own wording begin.
-QString textoDeLinea(const QString& linea) {
-    return linea.section(' ', 2);
+/// The text of a stamped journal line, after its stamp: only there does the launcher's own wording begin. A
+/// line of an entry after its first begins with white space, and so has none.
+std::optional<QString> textoDeLinea(const QString& linea) {
+    static const QRegularExpression sello(R"(^\+\d+\.\ds \d\d:\d\d:\d\d (ERROR )?)");
+    const QRegularExpressionMatch encontrado = sello.match(linea);
+    if (!encontrado.hasMatch())
+        return std::nullopt;
+    return linea.sliced(encontrado.capturedEnd());
 }
 
-/// Whether the journal tells of its own successful sending. A report about a still older run does not count.
+/// Whether the journal tells of the successful sending of a report that carried its own lines. The reports
+/// "sesion-anterior" and "cierre-inesperado" carry the journal of a still older run, so they do not count.
 bool constaEnviado(const QString& diario) {
     bool envioPropio = false;
     for (const QString& linea : diario.split('\n')) {
-        const QString texto = textoDeLinea(linea);
-        if (texto.startsWith("enviando el diagnóstico ("))
-            envioPropio = !texto.contains("(sesion-anterior") && !texto.contains("(cierre-inesperado");
-        else if (envioPropio && texto.startsWith("diagnóstico enviado"))
+        const auto texto = textoDeLinea(linea);
+        if (!texto)
+            continue;
+        if (texto->startsWith("enviando el diagnóstico ("))
+            envioPropio = !texto->contains("(sesion-anterior") && !texto->contains("(cierre-inesperado");
+        else if (envioPropio && texto->startsWith("diagnóstico enviado"))
             return true;
     }
     return false;
@@ -35,55 +44,132 @@ bool constaEnviado(const QString& diario) {
 
 } // namespace
 
-// A journal whose report is still owed is kept until that report arrives: a later start that dies before
-// sending it must not let the start after it replace the journal.
+// Every change of what is owed is one write of the whole list, made before the journal file is emptied; so a
+// kill between any two writes leaves files from which the next start loses nothing.
 void VezAnterior::prepararRegistro() {
     const Registro::Restos restos = registro().leerRestos();
+    const QList<Registro::Debido> guardadas = registro().leerDebidos();
+    for (const Registro::Debido& debido : guardadas) {
+        if (!debido.diario.isEmpty() && debido.intentos < MAX_INTENTOS)
+            deudas_.append({++ultimoId_, {debido.motivo, debido.intentos, colaDe(debido.diario)}});
+    }
+
     const bool cargaba = restos.estado == Estado::Cargando || restos.estado == Estado::CargandoCopia;
     const bool acaboMal = !restos.diario.isEmpty() && (cargaba || restos.estado == Estado::Ok);
     if (acaboMal && restos.estado == Estado::CargandoCopia)
         copiaLoading_->descartar("la vez anterior no arrancó con la copia del móvil");
-
-    if (!restos.diarioDebido.isEmpty() && tomar(restos.motivoDebido, restos.diarioDebido)) {
-        if (acaboMal)
-            paso("la vez anterior también acabó mal, pero se guarda el registro de otra anterior, que aún no "
-                 "ha llegado al servidor");
-    } else if (acaboMal) {
-        tomar(cargaba ? SESION_ANTERIOR : CIERRE_INESPERADO, restos.diario);
-        if (cargaba && constaEnviado(diagAnterior_)) {
-            anteriorEnviado_ = true;
-            motivoDebido_.clear();
+    if (acaboMal) {
+        const QString cola = colaDe(restos.diario);
+        if (cargaba) {
+            diagAnterior_ = cola;
+            anteriorEnviado_ = constaEnviado(cola);
+        } else {
+            cierreAnterior_ = cola;
         }
-        registro().conservarAnterior(restos.diario, motivoDebido_);
-    } else if (!restos.motivoDebido.isEmpty()) {
-        registro().saldarAnterior(); // Its journal is gone, and with it what was owed.
+        if (!anteriorEnviado_)
+            deber(cargaba ? SESION_ANTERIOR : CIERRE_INESPERADO, cola);
     }
+    if (const qsizetype sobran = deudas_.size() - MAX_DEBIDOS; sobran > 0) {
+        paso(sobran == 1
+                 ? format("se descarta sin enviar el registro más antiguo que aún no había llegado al "
+                          "servidor ({}): solo se guardan los {} más nuevos",
+                          deudas_.first().debido.motivo, MAX_DEBIDOS)
+                 : format("se descartan sin enviar los {} registros más antiguos que aún no habían "
+                          "llegado al servidor: solo se guardan los {} más nuevos",
+                          sobran, MAX_DEBIDOS));
+        deudas_.remove(0, sobran);
+    }
+    if (debidos() != guardadas)
+        registro().guardarDebidos(debidos());
+    if (acaboMal)
+        registro().copiarAnterior(restos.diario);
     registro().empezarDeCero();
 }
 
-bool VezAnterior::tomar(const QString& motivo, const QString& diario) {
-    if (motivo == SESION_ANTERIOR)
-        diagAnterior_ = colaDe(diario);
-    else if (motivo == CIERRE_INESPERADO)
-        cierreAnterior_ = colaDe(diario);
+void VezAnterior::deber(const QString& motivo, const QString& diario) {
+    if (!deudas_.isEmpty() && deudas_.last().debido.motivo == motivo &&
+        deudas_.last().debido.diario == diario)
+        deudas_.last().delUltimo = true;
     else
-        return false;
-    motivoDebido_ = motivo;
-    return true;
+        deudas_.append({++ultimoId_, {motivo, 0, diario}, true});
+}
+
+bool VezAnterior::debeAntiguos() const {
+    return std::ranges::any_of(deudas_, [](const Deuda& deuda) { return !deuda.delUltimo; });
 }
 
 void VezAnterior::enviarAnterior() {
-    if (diagAnterior_.isEmpty() || anteriorEnviado_ || !marcha().primeraVez("anterior"))
-        return;
-    paso("la vez anterior el juego no llegó a arrancar: se envía aquel registro");
-    envioDiag_->enviarDiagnostico(SESION_ANTERIOR, true);
+    soltar(false, {});
+    if (!diagAnterior_.isEmpty() && !anteriorEnviado_ && marcha().primeraVez("anterior")) {
+        paso("la vez anterior el juego no llegó a arrancar: se envía aquel registro");
+        soltar(true, SESION_ANTERIOR);
+    }
+    enviarSiguiente();
 }
 
-void VezAnterior::llegoInforme(const QString& motivo) {
-    if (motivo != motivoDebido_)
+void VezAnterior::enviarCierre() {
+    soltar(true, CIERRE_INESPERADO);
+    enviarSiguiente();
+}
+
+void VezAnterior::soltar(bool delUltimo, const QString& motivo) {
+    for (Deuda& deuda : deudas_) {
+        if (deuda.delUltimo == delUltimo && (!delUltimo || deuda.debido.motivo == motivo))
+            deuda.suelta = true;
+    }
+}
+
+void VezAnterior::enviarSiguiente() {
+    if (enVuelo_ || pausa_)
         return;
-    motivoDebido_.clear();
-    registro().saldarAnterior();
+    const auto siguiente = std::ranges::find_if(deudas_, &Deuda::suelta);
+    if (siguiente == deudas_.end())
+        return;
+    enVuelo_ = siguiente->id;
+    const Registro::Debido& debido = siguiente->debido;
+    if (!siguiente->delUltimo) {
+        paso(format("el registro de una vez anterior ({}) aún no ha llegado al servidor: se envía{}",
+                    debido.motivo,
+                    debido.intentos > 0
+                        ? format(" (ya falló {} {})", debido.intentos, debido.intentos > 1 ? "veces" : "vez")
+                        : ""));
+    }
+    envioDiag_->enviarDiagnostico(debido.motivo, true);
+}
+
+std::optional<VezAnterior::EnVuelo> VezAnterior::enVuelo(const QString& motivo) const {
+    for (const Deuda& deuda : deudas_) {
+        if (deuda.id == enVuelo_ && deuda.debido.motivo == motivo)
+            return EnVuelo{deuda.id, deuda.debido.diario};
+    }
+    return std::nullopt;
+}
+
+void VezAnterior::terminoInforme(int id, Final final) {
+    if (enVuelo_ != id)
+        return;
+    enVuelo_.reset();
+    const auto deuda = std::ranges::find(deudas_, id, &Deuda::id);
+    deuda->suelta = false; // One try in each start.
+    pausa_ = pausa_ || final == Final::Pausa;
+    const bool sigue = final == Final::Fallido || final == Final::Pausa;
+    if (!sigue || ++deuda->debido.intentos == MAX_INTENTOS) {
+        if (sigue)
+            paso(format("el registro de una vez anterior ({}) se deja sin enviar: no llegó en {} intentos",
+                        deuda->debido.motivo, MAX_INTENTOS));
+        if (final == Final::PorHttps && deuda->delUltimo && deuda->debido.motivo == SESION_ANTERIOR)
+            anteriorEnviado_ = true;
+        deudas_.erase(deuda);
+    }
+    registro().guardarDebidos(debidos());
+    enviarSiguiente();
+}
+
+QList<Registro::Debido> VezAnterior::debidos() const {
+    QList<Registro::Debido> debidos;
+    for (const Deuda& deuda : deudas_)
+        debidos.append(deuda.debido);
+    return debidos;
 }
 
 } // namespace launcher

@@ -19,6 +19,8 @@ int serve(const QCommandLineParser& options) {
     TcpListener policy;
     TcpListener game;
     Server server({web.address(), policy.port(), game.port()}, options.value("resources"));
+    if (options.isSet("report-limit"))
+        server.webService().settings().reportLimit = options.value("report-limit").toULongLong();
 
     web.serve([&](const Request& request) { return server.answer(request); });
     policy.serve([&](Peer peer) { return server.policyPort().accept(std::move(peer)); });
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
         {"key", "The certificate's private key.", "PEM file"},
         {"resources", "The game's files.", "folder", standin::Server::builtResourceFolder()},
         {"delay", "Hold each of the game's files back, so that the loading screens can be seen.", "ms", "0"},
+        {"report-limit", "Refuse diagnostic reports with 429 past so many.", "count", "50"},
     });
     options.process(application);
     try {

@@ -1,9 +1,12 @@
 #include "launcher/base/Registro.h"
+#include "launcher/shell/diagnostico/InformeDiag.h"
 #include "launcher/shell/diagnostico/VezAnterior.h"
+#include "runtime/storage/Files.h"
 #include "tests/launcher_support/LauncherTest.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace test {
 namespace {
@@ -11,11 +14,45 @@ namespace {
 using launcher::Registro;
 using launcher::VezAnterior;
 
-using Journal = LauncherTest;
+constexpr const char* ENDPOINT = "/api/app/diagnostico";
 
 QByteArray jsonOf(const QJsonObject& object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
+
+/// The journal of a run that the test plays out in files alone.
+QByteArray journalOf(const QString& run) {
+    return rt::format("+0.1s 09:00:00 inicio de la app\n+9.0s 09:00:09 la vez {}\n", run).toUtf8();
+}
+
+struct Journal : LauncherTest {
+    /// Ends the running app as a kill would, leaving what a run that got that far leaves.
+    void endRun(const char* state, const QByteArray& journal) {
+        kill();
+        writePrivateFile("estado.txt", state);
+        writePrivateFile("diag_actual.txt", journal);
+    }
+
+    /// A start that dies before any report is due.
+    void startAndDieEarly() {
+        start();
+        rig.advance(1000);
+    }
+
+    const std::vector<standin::Report>& reports() { return server.reports().all(); }
+
+    /// The run that each report of an earlier run tried to send carries, in the order of the tries.
+    QStringList tried() {
+        QStringList runs;
+        for (const SentRequest& request : rig.transport().requests(ENDPOINT)) {
+            const QRegularExpressionMatch run =
+                QRegularExpression("la vez (\\w+)\n").match(request.field("texto"));
+            if (run.hasMatch())
+                runs << request.field("motivo") + " " + run.captured(1);
+        }
+        return runs;
+    }
+};
 
 TEST_F(Journal, LinesAreStampedAndReachTheFileWithinASecondAndErrorsAtOnce) {
     start();
@@ -82,15 +119,18 @@ TEST_F(Journal, ThePreviousRunIsKeptOnlyWhenItEndedBadly) {
     EXPECT_EQ(privateFile("diag_anterior.txt"), longJournal);
 }
 
+// Part 1.102 counts any reason but "sesion-anterior"; but "cierre-inesperado" carries the journal of the run
+// before too, so a run whose only report was that one has not had its own journal sent.
 TEST_F(Journal, APreviousJournalCountsAsSentOnlyWhenItsOwnReportArrived) {
     const QByteArray own = "+1.0s 09:05:01 enviando el diagnóstico (manual, 3 KB)\n";
     const QByteArray older = "+1.0s 09:05:01 enviando el diagnóstico (sesion-anterior, automático, 3 KB)\n";
     const QByteArray crash = "+1.0s 09:05:01 enviando el diagnóstico (cierre-inesperado, automático, 3 KB)\n";
     const QByteArray arrived = "+1.2s 09:05:01 diagnóstico enviado por HTTPS (a.txt)\n";
-    const std::pair<QByteArray, bool> cases[] = {{own + arrived, true},
-                                                 {older + arrived + own + arrived, true},
-                                                 {older + arrived + own, false},
-                                                 {own + crash + arrived, false}};
+    const QByteArray quoted = "+1.0s 09:05:01 ERROR algo: dijo\n" + ("\t" + own) + ("\t" + arrived);
+    const std::pair<QByteArray, bool> cases[] = {
+        {own + arrived, true},          {older + arrived + own + arrived, true},
+        {older + arrived + own, false}, {own + crash + arrived, false},
+        {crash + arrived, false},       {quoted, false}};
 
     for (const auto& [previous, sent] : cases) {
         kill();
@@ -103,26 +143,62 @@ TEST_F(Journal, APreviousJournalCountsAsSentOnlyWhenItsOwnReportArrived) {
     }
 }
 
-TEST_F(Journal, EachEntryIsOneStampedLineWhateverItsTextHolds) {
+TEST_F(Journal, AnEntryKeepsItsLinesButNoneOfThemPassesForAStampedLine) {
     const std::pair<QString, QString> cases[] = {
         {"sin nada raro: ñ «» \\n", "sin nada raro: ñ «» \\n"},
-        {"a\nb\r\nc", "a\\nb\\r\\nc"},
-        {QString("nul") + QChar(0) + "bell\x07" + "tab\t" + QChar(0x7F) + QChar(0x85),
-         "nul\\x00bell\\x07tab\\t\\x7f\\x85"},
+        {"a\nb\r\nc", "a\n\tb\\r\n\tc"},
+        {"pila:\n\tat A()\n  sangrada\n\n", "pila:\n\tat A()\n  sangrada\n\t\n\t"},
+        {"no\n+0.1s 09:00:00 ERROR falso", "no\n\t+0.1s 09:00:00 ERROR falso"},
+        {QString("nul") + QChar(0) + "bell\x07" + "tab\t" + QChar(0x7F) + QChar(0x85) + "\n\x0B",
+         "nul\\x00bell\\x07tab\t\\x7f\\x85\n\t\\x0b"},
         {QString("línea") + QChar(0x2028) + "párrafo" + QChar(0x2029), "línea\\u2028párrafo\\u2029"},
         {QString(5'000'000, 'x'), QString(1999, 'x') + "…"},
     };
+    static const QRegularExpression stamp(R"(^\+\d+\.\ds \d\d:\d\d:\d\d )");
     start();
     auto& registro = piece<Registro>();
     for (const auto& [text, written] : cases) {
         registro.volcarRegistro();
-        const int lines = privateFile("diag_actual.txt").count('\n');
+        const QStringList before = privateFile("diag_actual.txt").split('\n');
         registro.paso(text, true);
         EXPECT_EQ(registro.diagLineas().last().section(' ', 3), written);
-        EXPECT_EQ(privateFile("diag_actual.txt").count('\n'), lines + 1);
+        const QStringList lines = privateFile("diag_actual.txt").split('\n').mid(before.size() - 1);
+        ASSERT_EQ(lines.size(), written.count('\n') + 2) << written.toStdString();
+        EXPECT_EQ(lines.mid(0, lines.size() - 1).join('\n').section(' ', 3), written);
+        for (const QString& line : lines.mid(1))
+            EXPECT_FALSE(line.contains(stamp)) << line.toStdString();
     }
     EXPECT_EQ(registro.primerError(), "sin nada raro: ñ «» \\n");
     takeErrors("");
+}
+
+TEST_F(Journal, AStackTextKeepsItsLinesInTheFileTheRingTheReportAndTheFirstError) {
+    allowErrors("URL mal formadas");
+    loadGame();
+    game().after(0, [] {
+        const rt::StackFrame outer("juego.Mundo/cargar");
+        const rt::StackFrame inner("juego.Mundo/pintar");
+        throw rt::Error("TypeError", 1009, "nulo");
+    });
+    rig.advance();
+    EXPECT_EQ(takeErrors("error sin capturar: TypeError #1009: nulo · antes: «"), 1);
+
+    const QString entry = piece<Registro>().diagLineas().filter("error sin capturar").last();
+    EXPECT_THAT(entry, HasText("»\n\tat juego.Mundo/pintar()\n\tat juego.Mundo/cargar()"));
+    EXPECT_THAT(privateFile("diag_actual.txt"), HasText(entry + '\n'));
+    EXPECT_THAT(piece<Registro>().primerError(),
+                HasText("\n\tat juego.Mundo/pintar()\n\tat juego.Mundo/cargar()"));
+    const QString report = piece<launcher::InformeDiag>().textoDiagnostico();
+    EXPECT_THAT(report, HasText("\nPrimer error: error sin capturar: TypeError #1009: nulo · antes: «"));
+    EXPECT_EQ(report.count("»\n\tat juego.Mundo/pintar()\n\tat juego.Mundo/cargar()"), 2);
+    EXPECT_FALSE(report.contains("\\n"));
+
+    // The next start sends the journal with its lines, whether the game had come up or not.
+    kill();
+    start();
+    rig.advance(4500);
+    ASSERT_EQ(reports().size(), 1);
+    EXPECT_THAT(reports()[0].text, HasText(entry));
 }
 
 TEST_F(Journal, AServersTextCannotPassForTheLinesThatTellOfASentReport) {
@@ -152,25 +228,30 @@ TEST_F(Journal, AJournalWaitsForItsReportThroughARunThatDiesBeforeSendingIt) {
     for (const auto& first : firstRuns) {
         for (const char* secondEnd : {"inicio", "cargando"}) {
             const std::string context = std::string(first.state) + " then " + secondEnd;
-            kill();
-            writePrivateFile("estado.txt", first.state);
-            writePrivateFile("diag_actual.txt", "+9.0s 09:00:00 la primera vez\n");
+            endRun(first.state, "+9.0s 09:00:00 la primera vez\n");
             start();
             rig.advance(1500); // Dies before the report is due.
             kill();
             writePrivateFile("estado.txt", secondEnd);
+            const bool secondEndedBadly = std::string(secondEnd) == "cargando";
 
             const size_t before = reports.size();
             start();
+            EXPECT_EQ(shows("La última vez el juego no llegó a arrancar"), secondEndedBadly) << context;
             rig.advance(first.due);
-            ASSERT_EQ(reports.size(), before + 1) << context;
-            EXPECT_EQ(reports.back().reason, first.reason) << context;
-            EXPECT_THAT(reports.back().text, HasText("la primera vez")) << context;
-            EXPECT_THAT(privateFile("diag_anterior.txt"), HasText("la primera vez")) << context;
+            ASSERT_EQ(reports.size(), before + 1 + secondEndedBadly) << context;
+            EXPECT_EQ(reports[before].reason, first.reason) << context;
+            EXPECT_THAT(reports[before].text, HasText("la primera vez")) << context;
+            if (secondEndedBadly) {
+                EXPECT_EQ(reports.back().reason, "sesion-anterior") << context;
+                EXPECT_THAT(reports.back().text, HasText("inicio de la app")) << context;
+                EXPECT_FALSE(reports.back().text.contains("la primera vez")) << context;
+            }
 
             restart();
             rig.advance(5000);
-            EXPECT_EQ(reports.size(), before + 1) << context << ": the report that arrived is sent again";
+            EXPECT_EQ(reports.size(), before + 1 + secondEndedBadly)
+                << context << ": a report that arrived is sent again";
         }
     }
 }
@@ -187,6 +268,227 @@ TEST_F(Journal, AReportThatArrivesOverTheFallbackChannelIsOwedNoLonger) {
     rig.advance(5000);
     EXPECT_FALSE(logged("se envía aquel registro"));
     EXPECT_EQ(server.reports().all().size(), 1u);
+}
+
+TEST_F(Journal, EachRunThatEndedBadlyIsReportedOldestFirstWithItsOwnReason) {
+    endRun("cargando", journalOf("A"));
+    startAndDieEarly();
+    endRun("ok", journalOf("B"));
+    startAndDieEarly();
+    endRun("cargando-copia", journalOf("C"));
+    start();
+    EXPECT_TRUE(shows("La última vez el juego no llegó a arrancar. Su registro se envía solo"));
+    rig.advance(2800);
+    EXPECT_TRUE(reports().empty());
+    rig.advance(300);
+    EXPECT_EQ(tried(), (QStringList{"sesion-anterior A", "cierre-inesperado B", "sesion-anterior C"}));
+    ASSERT_EQ(reports().size(), 3);
+    EXPECT_TRUE(reports()[1].text.startsWith("La vez ANTERIOR la app se cerró de golpe"));
+    EXPECT_EQ(count("aún no ha llegado al servidor: se envía"), 2);
+    EXPECT_EQ(privateFile("diag_pendiente.txt"), "");
+    EXPECT_EQ(privateFile("diag_anterior.txt"), journalOf("C"));
+
+    restart();
+    rig.advance(10'000);
+    EXPECT_EQ(reports().size(), 3);
+}
+
+TEST_F(Journal, TheLastRunsAbruptEndWaitsForItsTimeBehindTheOlderJournals) {
+    endRun("cargando", journalOf("A"));
+    startAndDieEarly();
+    endRun("ok", journalOf("B"));
+    start();
+    EXPECT_FALSE(shows("La última vez"));
+    rig.advance(3000);
+    EXPECT_EQ(tried(), QStringList{"sesion-anterior A"});
+    rig.advance(1300);
+    EXPECT_EQ(tried().size(), 1);
+    rig.advance(200);
+    EXPECT_EQ(tried(), (QStringList{"sesion-anterior A", "cierre-inesperado B"}));
+    EXPECT_TRUE(
+        logged("la vez anterior la app se cerró de golpe jugando: se envía aquel registro (lo último: "
+               "«+9.0s 09:00:09 la vez B»)"));
+}
+
+TEST_F(Journal, PastTheBoundTheOldestJournalGoesWithALineThatSaysSo) {
+    for (const char* run : {"A", "B", "C", "D"}) {
+        endRun("cargando", journalOf(run));
+        startAndDieEarly();
+    }
+    EXPECT_EQ(count("se descarta sin enviar el registro más antiguo que aún no había llegado al servidor "
+                    "(sesion-anterior): solo se guardan los 3 más nuevos"),
+              1);
+    kill();
+    start();
+    rig.advance(10'000);
+    EXPECT_EQ(tried(), (QStringList{"sesion-anterior B", "sesion-anterior C", "sesion-anterior D"}));
+}
+
+TEST_F(Journal, TheStartScreenTellsOnlyOfHowTheLastRunEnded) {
+    for (const char* lastEnd : {"salida", "ok", "inicio", "cargando"}) {
+        endRun("cargando", journalOf("A"));
+        startAndDieEarly();
+        endRun(lastEnd, journalOf("B"));
+        start();
+        EXPECT_EQ(shows("La última vez"), std::string(lastEnd) == "cargando") << lastEnd;
+        EXPECT_EQ(piece<VezAnterior>().diagAnterior().isEmpty(), std::string(lastEnd) != "cargando")
+            << lastEnd;
+        EXPECT_FALSE(piece<launcher::InformeDiag>().textoDiagnostico().contains("la vez A")) << lastEnd;
+        rig.transport().forgetRequests();
+        rig.advance(5000);
+        EXPECT_EQ(tried().value(0), "sesion-anterior A") << lastEnd << ": the older journal is still sent";
+    }
+}
+
+TEST_F(Journal, ARunKilledInItsFirstSecondAfterPlayIsReportedAndItsLoaderCopyDropped) {
+    enterGame();
+    goToBackground();
+    restart();
+    ASSERT_NE(privateFile("cache/loading.txt"), "");
+    tap("Jugar");
+    ASSERT_TRUE(rig.advanceUntil([&] { return privateFile("estado.txt") == "cargando-copia"; }, 1000));
+    kill();
+
+    rig.transport().forgetRequests();
+    start();
+    EXPECT_TRUE(logged("la vez anterior no arrancó con la copia del móvil"));
+    EXPECT_EQ(privateFile("cache/loading.txt"), "");
+    rig.advance(3000);
+    ASSERT_EQ(reports().size(), 1);
+    EXPECT_EQ(reports()[0].reason, "sesion-anterior");
+    EXPECT_THAT(reports()[0].text, HasText("se usa la copia guardada en el móvil"));
+    enterGame();
+    EXPECT_EQ(rig.transport().count("/client/LoadingAir.swf"), 1);
+}
+
+// Must show: a service that refuses with 403 settles each report at once, and a closed fallback changes
+// nothing; no report is tried past the bound, nor twice.
+TEST_F(Journal, AServiceThatRefusesEveryReportStillGetsEachNewRunOnce) {
+    allowErrors("843");
+    rig.transport().serve(ENDPOINT, {.status = 403, .body = R"({"error":"no"})"});
+    rig.transport().injectOnPort(843, Fault::Unreachable);
+    endRun("cargando", journalOf("A"));
+    start();
+    rig.advance(5000);
+    EXPECT_EQ(count("el puerto 843 tampoco responde"), 1) << "the fallback is tried after a refusal";
+    endRun("ok", journalOf("B"));
+    start();
+    rig.advance(5000);
+    for (const char* run : {"C", "D", "E", "F"}) {
+        endRun("cargando", journalOf(run));
+        startAndDieEarly();
+    }
+    EXPECT_TRUE(logged("se descarta sin enviar el registro más antiguo"));
+    kill();
+    start();
+    rig.advance(10'000);
+    endRun("cargando", journalOf("G"));
+    startAndDieEarly();
+    endRun("salida", journalOf("H"));
+    start();
+    EXPECT_FALSE(shows("La última vez"));
+    rig.advance(10'000);
+    restart();
+    rig.advance(10'000);
+
+    EXPECT_EQ(tried(), (QStringList{"sesion-anterior A", "cierre-inesperado B", "sesion-anterior D",
+                                    "sesion-anterior E", "sesion-anterior F", "sesion-anterior G"}));
+    EXPECT_TRUE(reports().empty());
+    EXPECT_EQ(privateFile("diag_pendiente.txt"), "");
+}
+
+TEST_F(Journal, AReportLostInTheNetworkIsTriedInThreeStartsAtMost) {
+    allowErrors("HTTP 0");
+    allowErrors("843");
+    rig.transport().inject(ENDPOINT, Fault::Unreachable);
+    rig.transport().injectOnPort(843, Fault::Unreachable);
+    endRun("cargando", journalOf("A"));
+    for (int i = 0; i < 3; ++i) {
+        start();
+        rig.advance(20'000);
+        kill();
+    }
+    EXPECT_TRUE(logged("el registro de una vez anterior (sesion-anterior) se deja sin enviar: no llegó en 3 "
+                       "intentos"));
+    EXPECT_EQ(tried(), QStringList(3, "sesion-anterior A"));
+
+    // A pause that the service asks for is no answer to the report either, and the others wait for the next
+    // start.
+    rig.transport().clearFaults();
+    rig.transport().serve(ENDPOINT, {.status = 429}, 1);
+    endRun("cargando", journalOf("B"));
+    startAndDieEarly();
+    endRun("ok", journalOf("C"));
+    start();
+    rig.advance(20'000);
+    EXPECT_EQ(tried().mid(3), QStringList{"sesion-anterior B"});
+    restart();
+    rig.advance(20'000);
+    restart();
+    rig.advance(20'000);
+    EXPECT_EQ(tried().mid(3), (QStringList{"sesion-anterior B", "sesion-anterior B", "cierre-inesperado C"}));
+    EXPECT_EQ(reports().size(), 2);
+}
+
+TEST_F(Journal, AnEarlierBuildsOwedJournalIsStillSent) {
+    writePrivateFile("diag_pendiente.txt", "cierre-inesperado\n");
+    writePrivateFile("diag_anterior.txt", journalOf("A"));
+    writePrivateFile("estado.txt", "cargando");
+    writePrivateFile("diag_actual.txt", journalOf("B"));
+    start();
+    EXPECT_EQ(privateFile("diag_anterior.txt"), journalOf("B"));
+    EXPECT_TRUE(privateFile("diag_pendiente.txt").startsWith("debidos 1\n"));
+    rig.advance(5000);
+    EXPECT_EQ(tried(), (QStringList{"cierre-inesperado A", "sesion-anterior B"}));
+}
+
+// Each start is killed after one more write than the last, until one lives through all of its start; the
+// start after it must still send every journal that was owed.
+TEST_F(Journal, AKillBetweenAnyTwoWritesOfAStartLosesNoJournal) {
+    allowErrors("");
+    const QList<Registro::Debido> earlier{{"cierre-inesperado", 1, QString(journalOf("A"))}};
+    for (int writes = 0; writes < 12; ++writes) {
+        kill();
+        rig.transport().forgetRequests();
+        writePrivateFile("diag_pendiente.txt", Registro::formaDeDebidos(earlier).toUtf8());
+        writePrivateFile("estado.txt", "cargando-copia");
+        writePrivateFile("diag_actual.txt", journalOf("B"));
+        rig.service<rt::Files>().storage().simulateCutAfter(writes);
+        startAndDieEarly();
+        kill();
+        start();
+        rig.advance(10'000);
+        EXPECT_EQ(tried(), (QStringList{"cierre-inesperado A", "sesion-anterior B"})) << writes << " writes";
+    }
+
+    // And a kill between the service's answer and the write that settles the report sends it again.
+    kill();
+    rig.transport().forgetRequests();
+    writePrivateFile("diag_pendiente.txt", Registro::formaDeDebidos(earlier).toUtf8());
+    start();
+    rig.service<rt::Files>().storage().simulateCutAfter(0);
+    rig.advance(10'000);
+    kill();
+    start();
+    rig.advance(10'000);
+    EXPECT_EQ(tried(), QStringList(2, "cierre-inesperado A"));
+}
+
+TEST(OwedJournals, TheFileGivesBackWhatWasWrittenAndNothingElse) {
+    using Debido = Registro::Debido;
+    const QList<Debido> debidos{{"sesion-anterior", 0, "+1.0s 09:00:00 uno\n\tat A()\n \n"},
+                                {"cierre-inesperado", 2, ""},
+                                {"sesion-anterior", 1, "sin final\r\ndebidos 1\nsesion-anterior 0"}};
+    const QString forma = Registro::formaDeDebidos(debidos);
+    EXPECT_EQ(Registro::debidosDe(forma, [] { return QString("no"); }), debidos);
+    EXPECT_EQ(Registro::debidosDe(forma.left(forma.indexOf("cierre")), {}), debidos.mid(0, 1));
+
+    const auto anterior = [] { return QString("el de antes\n"); };
+    EXPECT_EQ(Registro::debidosDe(" sesion-anterior\r\n", anterior),
+              (QList<Debido>{{"sesion-anterior", 0, "el de antes\n"}}));
+    for (const char* garbage : {"", "debidos 2\nsesion-anterior 0\n x\n", "cierre inesperado",
+                                "debidos 1\n x\nsesion-anterior -1\n y\n"})
+        EXPECT_TRUE(Registro::debidosDe(QString(garbage), anterior).isEmpty()) << garbage;
 }
 
 } // namespace

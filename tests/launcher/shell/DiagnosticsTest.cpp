@@ -160,17 +160,14 @@ TEST_F(Diagnostics, AFailureOverHttpsFallsBackUnlessThereWereTooManyReports) {
     EXPECT_EQ(reports()[1].channel, Channel::PolicyPort);
     EXPECT_EQ(reports()[1].text, rig.transport().requests(ENDPOINT).back().field("texto"));
 
-    // Whoever refused the certificate would read the plain channel too.
+    // Whoever stands in between could as well cut the connection, which goes to the fallback anyway.
     rig.transport().clearFaults();
     rig.transport().inject(ENDPOINT, Fault::Untrusted, 1);
-    const std::size_t plain = rig.transport().connections(843).size();
     press("Enviar");
     EXPECT_EQ(takeErrors("no llegó por HTTPS (HTTP 0)"), 1);
-    EXPECT_EQ(takeErrors("el certificado del servidor no es de fiar (alguien puede estar en medio): el "
-                         "diagnóstico no se manda sin cifrar por el 843"),
-              1);
-    EXPECT_TRUE(warns("Pulsa «Copiar» y pégalo"));
-    EXPECT_EQ(rig.transport().connections(843).size(), plain);
+    EXPECT_TRUE(logged("diagnóstico enviado por el puerto 843 (diagnostico-3.txt)"));
+    ASSERT_EQ(reports().size(), 3);
+    EXPECT_EQ(reports()[2].channel, Channel::PolicyPort);
 }
 
 TEST_F(Diagnostics, TheFallbackChannelEndsOnceWhateverThePeerDoes) {
