@@ -206,12 +206,19 @@ TEST_F(ResourceCache, AListOfMillionsStoresNothingAndCostsLittle) {
     EXPECT_LT(millionsOfEntries.size(), 48 * 1024);
     EXPECT_LT(millionsOfFields.size(), 30 * 1024);
 
+    // What a game's reload costs by itself, which the sanitizers' quarantine makes large.
+    const auto riseOfPlayingAgain = [&] {
+        const test::PeakMemory memory;
+        playAgain();
+        return memory.riseMb();
+    };
+    answerList("IGUAL");
+    const double reload = riseOfPlayingAgain();
+
     for (const auto& [body, why] : {std::pair(millionsOfEntries, "más de 100000 archivos"),
                                     std::pair(millionsOfFields, "una línea tiene más de 4 campos")}) {
         answerList(body);
-        const test::PeakMemory memory;
-        playAgain();
-        EXPECT_LT(memory.riseMb(), 32);
+        EXPECT_LT(riseOfPlayingAgain(), reload + 32);
         EXPECT_TRUE(logged(QString("lista del servidor ilegible: ") + why));
         EXPECT_TRUE(logged("esta partida sin caché de recursos"));
         EXPECT_EQ(storage().read("cache/lista.bin"), saved);
@@ -220,9 +227,7 @@ TEST_F(ResourceCache, AListOfMillionsStoresNothingAndCostsLittle) {
     // As an older app may have kept it.
     writePrivateFile("cache/lista.bin", millionsOfEntries);
     answerList("IGUAL");
-    const test::PeakMemory memory;
-    playAgain();
-    EXPECT_LT(memory.riseMb(), 32);
+    EXPECT_LT(riseOfPlayingAgain(), reload + 32);
     EXPECT_EQ(rig.transport().requests("/api/app/cache").back().field("tengo"), "");
 }
 
