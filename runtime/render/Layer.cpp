@@ -10,8 +10,9 @@ namespace {
 /// Of a larger picture only the part that shows is kept.
 constexpr qint64 largestWholePicture = 4 * 1024 * 1024;
 /// What the filters of one object may work on in all, each counted over the whole picture that it works on:
-/// a few of them over the screen, or more over a smaller picture. The first one is always drawn.
-constexpr qint64 mostPixelsFiltered = 2 * largestWholePicture;
+/// six of them over a whole phone screen of 2400 by 1080, or more over a smaller picture. The first one is
+/// always drawn.
+constexpr qint64 mostPixelsFiltered = 4 * largestWholePicture;
 
 bool isSliced(const DisplayObject& object, const Placement& placement) {
     const QTransform& transform = placement.transform;

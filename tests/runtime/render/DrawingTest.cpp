@@ -103,7 +103,7 @@ TEST_F(Drawing, ALongListOfFiltersDrawsItsFirstOnesWithinTheReachOfOne) {
         EXPECT_EQ(at(firstCut, 60), background) << distance;
     }
 
-    // A large picture affords fewer: seven, where each covers 1400 by 800 pixels.
+    // A large picture affords fewer: fourteen, where each covers 1400 by 800 pixels.
     stage.removeChildren();
     Filters reddening;
     for (int filter = 0; filter < 16; ++filter)
@@ -112,7 +112,7 @@ TEST_F(Drawing, ALongListOfFiltersDrawsItsFirstOnesWithinTheReachOfOne) {
     box(stage, {0, 0, 40, 40}, 0)->setFilters(reddening);
     box(stage, {0, 100, 1400, 800}, 0)->setFilters(reddening);
     EXPECT_EQ(at(20, 20), 0x800000u);
-    EXPECT_EQ(at(20, 150), 0x380000u);
+    EXPECT_EQ(at(20, 150), 0x700000u);
 }
 
 TEST_F(Drawing, AGridKeepsTheBorderThin) {
