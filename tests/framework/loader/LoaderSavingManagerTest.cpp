@@ -4,6 +4,12 @@
 #include "runtime/storage/LocalObjects.h"
 #include "tests/framework/FrameworkTest.h"
 
+#include <QRegularExpression>
+#include <QSet>
+
+#include <random>
+#include <stdexcept>
+
 namespace framework {
 namespace {
 
@@ -172,6 +178,119 @@ TEST_F(LoaderSavingManagerTest, UpdateRulesRemoveMatchesOrEverything) {
         EXPECT_EQ(index()->keys(), keys) << rules;
         EXPECT_EQ(index()->value("version").toInt(), version) << rules;
     }
+}
+
+/// The rules read as they stand: every rule in document order, each with all the files below it.
+struct PlainRules {
+    QSet<QString> keys;
+    int version;
+    bool changed = false;
+
+    void apply(const rt::Xml& update) {
+        try {
+            for (const auto& rule : update.descendants("version")) {
+                const int fromv = rt::toInt(rt::toNumber(rule->attribute("from")));
+                const int tov = rt::toInt(rt::toNumber(rule->attribute("to")));
+                QStringList files;
+                for (const auto& file : rule->descendants("file"))
+                    files << file->attribute("value");
+                if (tov <= fromv || version >= tov)
+                    continue;
+                if (version < fromv)
+                    keys.clear();
+                for (const QString& file : version < fromv ? QStringList() : files)
+                    removeMatches(file);
+                version = tov;
+                keys.insert("version");
+                changed = true;
+            }
+        } catch (const std::invalid_argument&) {
+            version = -1;
+            keys.clear();
+            changed = true;
+        }
+    }
+
+    void removeMatches(const QString& file) {
+        QString pattern = LoaderSavingManager::getPath(file);
+        if (const qsizetype star = pattern.indexOf('*'); star >= 0)
+            pattern.replace(star, 1, "[A-Za-z0-9_]*");
+        const QRegularExpression expression(pattern);
+        if (!expression.isValid())
+            throw std::invalid_argument("pattern");
+        erase_if(keys, [&](const QString& key) { return expression.match(key).hasMatch(); });
+    }
+};
+
+/// Rules, files and other elements nested at random, the rules' versions around the index's.
+QString randomRules(std::mt19937& random, int depth) {
+    static const QStringList values{"icon/*.png",
+                                    "a_1",
+                                    "^icon",
+                                    "png$",
+                                    "ui/",
+                                    "res/x.png",
+                                    "version",
+                                    "",
+                                    "x*y",
+                                    "[a-z]+-png$",
+                                    "http://h.test/res/x.png"};
+    const auto below = [&] { return depth > 0 ? randomRules(random, depth - 1) : QString(); };
+    QString rules;
+    for (int count = std::uniform_int_distribution(0, 3)(random); count-- > 0;) {
+        switch (std::uniform_int_distribution(0, 5)(random)) {
+        case 0:
+        case 1:
+        case 2:
+            rules += rt::format("<version from='{}' to='{}'>{}</version>",
+                                std::uniform_int_distribution(0, 6)(random),
+                                std::uniform_int_distribution(0, 7)(random), below());
+            break;
+        case 3:
+        case 4: {
+            // A malformed pattern now and then.
+            const bool malformed = std::bernoulli_distribution(0.06)(random);
+            const auto pick = std::uniform_int_distribution<qsizetype>(0, values.size() - 1)(random);
+            rules += rt::format("<file value='{}'/>", malformed ? "ic(on" : values[pick]);
+            break;
+        }
+        default:
+            rules += rt::format("<more>{}</more>", below());
+        }
+    }
+    return rules;
+}
+
+TEST_F(LoaderSavingManagerTest, UpdateRulesNestedAnyWayGiveWhatTheyGiveReadOneByOne) {
+    const QStringList all{"icon-a-b-png", "ui-icon-a_1-png", "res-x-png", "axxy", "version"};
+    std::mt19937 random(19);
+    int malformed = 0;
+    int applied = 0;
+    for (int shape = 0; shape < 600; ++shape) {
+        const QString text = rt::format("<update>{}</update>", randomRules(random, 4));
+        restart();
+        storage()
+            .open("orvik/files")
+            ->data()
+            ->insert(
+                "data",
+                rt::Dictionary::create(
+                    {{all[0], "md5"}, {all[1], "md5"}, {all[2], "md5"}, {all[3], "md5"}, {"version", 3}}));
+        cache().setup();
+        PlainRules expected{{all.begin(), all.end()}, 3};
+        expected.apply(*rt::Xml::parse(text));
+
+        ASSERT_EQ(cache().parseUpdate(rt::Xml::parse(text)), expected.changed) << text.toStdString();
+        const QStringList keys = index()->keys();
+        ASSERT_EQ(QSet<QString>(keys.begin(), keys.end()), expected.keys) << text.toStdString();
+        ASSERT_EQ(index()->value("version").toInt(), expected.keys.contains("version") ? expected.version : 0)
+            << text.toStdString();
+        malformed += expected.version == -1;
+        applied += expected.version > 3;
+    }
+    // The shapes reach both ends.
+    EXPECT_GT(malformed, 10);
+    EXPECT_GT(applied, 100);
 }
 
 TEST_F(LoaderSavingManagerTest, OnlyEntriesWithoutADigestTakeTheTables) {

@@ -2,6 +2,12 @@
 #include "framework/instance/ComponentGroupManager.h"
 #include "tests/framework/ui/StyleTest.h"
 
+#include <QSet>
+
+#include <algorithm>
+#include <array>
+#include <random>
+
 namespace framework {
 namespace {
 
@@ -137,6 +143,120 @@ TEST_F(Components, AParentChangedAfterAChildWasMadeReachesTheChildrenMadeAfterIt
     parent->removeAttribute("parentStyle");
     EXPECT_EQ(sizeOf("fourth"), QSizeF(5, 0));
     EXPECT_EQ(sizeOf("first"), QSizeF(1, 2));
+}
+
+/// Styles as their elements stand, merged as they read: the parent's attributes that the style lacks are
+/// appended, its parentStyle with them, until a parent that is missing or was met before.
+struct PlainStyles {
+    using Attributes = std::vector<rt::Xml::Attribute>;
+    QHash<QString, Attributes> styles;
+
+    static Attributes::iterator find(Attributes& attributes, const QString& name) {
+        return std::ranges::find(attributes, name, &rt::Xml::Attribute::name);
+    }
+
+    void set(const QString& style, const QString& name, const QString& value) {
+        Attributes& attributes = styles[style];
+        if (const auto at = find(attributes, name); at != attributes.end())
+            at->value = value;
+        else
+            attributes.push_back({name, value});
+    }
+
+    void remove(const QString& style, const QString& name) {
+        Attributes& attributes = styles[style];
+        if (const auto at = find(attributes, name); at != attributes.end())
+            attributes.erase(at);
+    }
+
+    void make(const QString& style) {
+        QSet<QString> met{style};
+        for (;;) {
+            Attributes& element = styles[style];
+            const auto at = find(element, "parentStyle");
+            if (at == element.end())
+                return;
+            const QString parent = at->value;
+            element.erase(at);
+            if (met.contains(parent) || !styles.contains(parent))
+                return;
+            met.insert(parent);
+            for (const auto& attribute : styles.value(parent)) {
+                if (find(element, attribute.name) == element.end())
+                    element.push_back(attribute);
+            }
+        }
+    }
+};
+
+TEST_F(Components, StylesMadeChangedAndAddedInAnyOrderMergeAsTheyRead) {
+    std::mt19937 random(19);
+    const auto below = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
+    constexpr int styles = 7;
+    for (int trial = 0; trial < 150; ++trial) {
+        const auto name = [&](int style) { return rt::format("t{}-s{}", trial, style); };
+        // Most have a parent, some none or one that comes with a later set; each has some of four names.
+        const auto randomStyle = [&](int style) {
+            PlainStyles::Attributes attributes{{"stylename", name(style)}, {"classname", "test.Panel"}};
+            std::array names{"p0", "p1", "p2", "p3"};
+            std::ranges::shuffle(names, random);
+            for (int more = below(4); more-- > 0;)
+                attributes.push_back({names[more], rt::format("{}", below(100))});
+            if (below(5) > 0)
+                attributes.insert(attributes.begin() + below(int(attributes.size()) + 1),
+                                  {"parentStyle", name(below(styles + 1))});
+            QString element = "<component";
+            for (const auto& [attribute, value] : attributes)
+                element += rt::format(" {}='{}'", attribute, value);
+            return std::pair(attributes, element + "/>");
+        };
+        PlainStyles expected;
+        QString set;
+        for (int style = 0; style < styles; ++style) {
+            auto [attributes, element] = randomStyle(style);
+            expected.styles.insert(name(style), attributes);
+            set += element;
+        }
+        addStyles(set, rt::format("t{}", trial));
+
+        QStringList steps;
+        for (int step = 0; step < 12; ++step) {
+            const int style = below(styles);
+            const auto element = factory().model().getComonentStyle(name(style));
+            switch (below(6)) {
+            case 0: {
+                const QString attribute = rt::format("p{}", below(4));
+                const QString value = rt::format("{}", 100 + step);
+                element->setAttribute(attribute, value);
+                expected.set(name(style), attribute, value);
+                steps << rt::format("{}.{}={}", style, attribute, value);
+                break;
+            }
+            case 1: {
+                const QString parent = name(below(styles + 1));
+                element->setAttribute("parentStyle", parent);
+                expected.set(name(style), "parentStyle", parent);
+                steps << rt::format("{}.parentStyle={}", style, parent);
+                break;
+            }
+            default:
+                panel(name(style));
+                expected.make(name(style));
+                steps << rt::format("make {}", style);
+            }
+            if (step == 6 && !expected.styles.contains(name(styles))) {
+                auto [attributes, added] = randomStyle(styles);
+                addStyles(added, rt::format("t{}-late", trial));
+                expected.styles.insert(name(styles), attributes);
+                steps << "add " + added;
+            }
+            for (const auto& [style, attributes] : expected.styles.asKeyValueRange()) {
+                ASSERT_EQ(factory().model().getComonentStyle(style)->attributes(), attributes)
+                    << style.toStdString() << " after " << steps.join("; ").toStdString() << "\n"
+                    << set.toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(Components, ALongChainOfParentsIsWalkedOnce) {
