@@ -41,6 +41,24 @@ TEST_F(RoadTest, GoesFromTheFormThroughTheQueueIntoTheGame) {
     expectNoSecrets();
 }
 
+TEST_F(RoadTest, TakesAConfigurationAddressAsTheGameAsksForIt) {
+    // The game's request writes escaped what an address may not hold as it stands, and reads the scheme in
+    // any case.
+    const QString web = server.addresses().web;
+    const QString configs[] = {web + "/config.xml?v=1|2&d=50%", web.section("://", 0, 0).toUpper() + "://" +
+                                                                    web.section("://", 1) + "/config.xml"};
+    for (const QString& config : configs) {
+        server.webService().settings().ticket = {{"config", config}};
+        transport.forgetRequests();
+        forgetJournal();
+        loadGame();
+        ASSERT_TRUE(waitForLine("JUEGO ARRANCADO")) << config.toStdString();
+        EXPECT_TRUE(logged("ticket: HTTP 200 OK · config " + config)) << config.toStdString();
+        EXPECT_EQ(transport.count("/config.xml"), 1) << config.toStdString();
+        kill();
+    }
+}
+
 TEST_F(RoadTest, AGopherIsHitByOneTapThatAimsAndOneThatStrikes) {
     transport.inject("/resa/2.png", Fault::Stall);
     loadGame();

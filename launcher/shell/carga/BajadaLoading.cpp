@@ -102,7 +102,7 @@ void BajadaLoading::descargar(const Carga& carga, const VersionLoading& version)
     const QString direccion = configuracion().servidor() + version.ruta;
     paso("descargando " + direccion);
     cargaLoadingAir_ = web().pedir(
-        {.url = direccion, .fields = {{"rnd", wallTime().toMSecsSinceEpoch()}}},
+        {.url = direccion, .fields = {{"rnd", wallTime().toMSecsSinceEpoch()}}, .deadline = PLAZO_DESCARGA},
         {this, [=, this](const Respuesta& respuesta) { alDescargar(carga, version, respuesta); }});
 }
 

@@ -19,6 +19,11 @@ struct VersionLoading;
 /// Gets hold of the loader movie: the saved copy, or up to three downloads, or else the package's copy.
 class BajadaLoading final : public Funcion {
 public:
+    /// How long a download of the movie may take as a whole. A movie of a few megabytes comes well within
+    /// it over a slow mobile network, and the idle time-out alone would let a server that sends a byte every
+    /// few seconds keep the start screen loading for good. A download past it fails as any other.
+    static constexpr Millis PLAZO_DESCARGA = 180'000;
+
     void bajarJuego(const Carga& carga);
     /// Where the movie came from, for the diagnostic report.
     const QString& loadingTxt() const { return loadingTxt_; }

@@ -12,6 +12,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace launcher {
 
 namespace {
@@ -27,9 +29,14 @@ QString textoSocket(const QJsonValue& socket) {
 }
 
 /// The game's loader asks for its configuration there, and with anything but a whole web address it could
-/// only fail, long after the player was shown a loading screen.
+/// only fail, long after the player was shown a loading screen. What its request can ask for is taken: that
+/// request writes escaped what an address may not hold as it stands (a "|" in a query, say). Spaces and
+/// control characters are no real server's.
 bool esDireccionConfig(const QString& config) {
-    return esDireccionWeb(config) && QUrl(config, QUrl::StrictMode).isValid();
+    const QUrl url(config);
+    const bool web = url.scheme() == u"https" || url.scheme() == u"http";
+    const auto rompe = [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; };
+    return web && url.isValid() && !url.host().isEmpty() && std::ranges::none_of(config, rompe);
 }
 
 } // namespace

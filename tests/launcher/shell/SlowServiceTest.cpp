@@ -3,6 +3,7 @@
 
 #include "launcher/base/ClienteWeb.h"
 #include "launcher/base/Configuracion.h"
+#include "launcher/shell/carga/BajadaLoading.h"
 #include "runtime/storage/EncryptedStore.h"
 #include "tests/launcher_support/LauncherTest.h"
 
@@ -19,7 +20,7 @@ class SlowService : public LauncherTest {
 protected:
     /// The stand-in's own answer to the next request there, a piece every three seconds (with 0, a byte
     /// each): minutes in all.
-    void drip(const QString& pattern, int pieces = 0) {
+    void drip(const QString& pattern, int pieces = 0, int times = 1) {
         rig.transport().mount(
             pattern,
             [this, pieces](const SentRequest& sent) {
@@ -28,7 +29,7 @@ protected:
                 answer.pieces = pieces > 0 ? pieces : static_cast<int>(answer.body.size());
                 return answer;
             },
-            1);
+            times);
     }
 
     /// Waits until just before the deadline, and then past it.
@@ -71,6 +72,22 @@ TEST_F(SlowService, ATicketThatDripsFailsAfterAMinuteAndJugarWorksAgain) {
 
     enterGame();
     EXPECT_EQ(rig.transport().count("/api/app/ticket"), 2);
+}
+
+TEST_F(SlowService, ALoaderMovieThatDripsGivesWayToThePackagesCopy) {
+    allowErrors("LoadingAir.swf no se pudo descargar");
+    storeSetting("token",
+                 server.webService().sessions().open(*server.accounts().named(standin::demo::ACTIVE)));
+    start();
+    drip("/client/LoadingAir.swf", 0, 3);
+    tap("Jugar");
+    const rt::Millis patience = 3 * launcher::BajadaLoading::PLAZO_DESCARGA + 10'000;
+    ASSERT_TRUE(waitForLine("LoadingAir.swf no se pudo descargar: ", patience));
+    EXPECT_THAT(journal("LoadingAir.swf no se pudo descargar: ").at(0), HasText("timed out"));
+    EXPECT_EQ(count("timed out (" + server.addresses().web + "/client/LoadingAir.swf) (HTTP 200): reintento"),
+              2);
+    EXPECT_EQ(rig.transport().count("/client/LoadingAir.swf"), 3);
+    EXPECT_TRUE(rig.advanceUntil([this] { return marcha().juegoArrancado; })) << "The game did not come up.";
 }
 
 TEST_F(SlowService, AnUpdateCheckThatDripsIsRetriedAsAFailure) {
