@@ -34,8 +34,9 @@ void Archivos::borrarPrivado(const QString& nombre) {
     callado([&] { service<rt::Files>().storage().remove(nombre); });
 }
 
-QString Archivos::leerPrivado(const QString& nombre) const {
-    return leerTexto(service<rt::Files>().storage(), nombre);
+QString Archivos::leerPrivado(const QString& nombre, qint64 maximo) const {
+    const rt::PrivateFolder& carpeta = service<rt::Files>().storage();
+    return carpeta.size(nombre) > maximo ? QString() : leerTexto(carpeta, nombre);
 }
 
 QString Archivos::leerArchivo(const QString& nombre) const {

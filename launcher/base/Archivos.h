@@ -2,6 +2,8 @@
 
 #include "launcher/base/Pieza.h"
 
+#include <limits>
+
 namespace launcher {
 
 enum class Escritura { Anadir, Nuevo };
@@ -15,8 +17,9 @@ public:
     bool escribirLinea(const QString& nombre, const QString& texto, Escritura escritura);
     void borrarPrivado(const QString& nombre);
 
-    /// A private file and a file of the package. One that is missing or unreadable reads as "".
-    QString leerPrivado(const QString& nombre) const;
+    /// A private file and a file of the package. One that is missing or unreadable reads as "", and so does a
+    /// private file of more than `maximo` bytes, which the app never writes.
+    QString leerPrivado(const QString& nombre, qint64 maximo = std::numeric_limits<qint64>::max()) const;
     QString leerArchivo(const QString& nombre) const;
 };
 

@@ -18,6 +18,12 @@ constexpr const char* DEBIDOS = "diag_pendiente.txt";
 /// The first line of that file. An earlier build wrote only a reason there.
 constexpr QLatin1StringView CABECERA_DEBIDOS("debidos 1\n");
 
+/// Far past what the app writes to a journal file, which it starts afresh past 200,000 bytes, or to the list
+/// of kept journals; a larger file is damaged, and reads as empty rather than fill the memory at every start.
+constexpr qint64 MAX_LEIDO = 8 * 1024 * 1024;
+/// The kept journals read back at most, the newest: the app keeps fewer, so a file with more is damaged.
+constexpr qsizetype MAX_DEBIDOS_LEIDOS = 16;
+
 constexpr int MAX_PENDIENTE = 100'000;
 constexpr int MAX_PASO = 140;
 constexpr int MAX_PRIMER_ERROR = 300;
@@ -116,13 +122,14 @@ void Registro::marcarEstado(Estado estado) {
 }
 
 Registro::Restos Registro::leerRestos() const {
-    return {dePalabra<Estado>(sinBlancos(archivos_->leerPrivado(ESTADO))), archivos_->leerPrivado(DIARIO)};
+    return {dePalabra<Estado>(sinBlancos(archivos_->leerPrivado(ESTADO, MAX_LEIDO))),
+            archivos_->leerPrivado(DIARIO, MAX_LEIDO)};
 }
 
 QList<Registro::Debido> Registro::leerDebidos() {
-    const QString archivo = archivos_->leerPrivado(DEBIDOS);
+    const QString archivo = archivos_->leerPrivado(DEBIDOS, MAX_LEIDO);
     const QList<Debido> debidos =
-        debidosDe(archivo, [this] { return archivos_->leerPrivado(DIARIO_ANTERIOR); });
+        debidosDe(archivo, [this] { return archivos_->leerPrivado(DIARIO_ANTERIOR, MAX_LEIDO); });
     if (!archivo.isEmpty() && !archivo.startsWith(CABECERA_DEBIDOS))
         guardarDebidos(debidos);
     return debidos;
@@ -167,23 +174,33 @@ QList<Registro::Debido> Registro::debidosDe(const QString& archivo,
             debidos.append({suyo, 0, anterior()});
         return debidos;
     }
-    QStringList lineas;
+    // Line by line, without a list of all the lines, and only the newest journals are kept as they come, so
+    // that a damaged file of millions of short lines costs no more than its own size.
     bool enUno = false;
     const auto cerrar = [&] {
         if (enUno)
-            debidos.last().diario = lineas.join('\n');
-        lineas.clear();
+            debidos.last().diario.chop(1); // The line feed after its last line.
     };
-    for (const QString& linea : archivo.sliced(CABECERA_DEBIDOS.size()).split('\n')) {
+    const QStringView resto = QStringView(archivo).sliced(CABECERA_DEBIDOS.size());
+    for (qsizetype inicio = 0; inicio <= resto.size();) {
+        qsizetype fin = resto.indexOf('\n', inicio);
+        if (fin < 0)
+            fin = resto.size();
+        const QStringView linea = resto.sliced(inicio, fin - inicio);
+        inicio = fin + 1;
         if (linea.startsWith(' ')) {
-            lineas << linea.sliced(1);
+            if (enUno)
+                debidos.last().diario.append(linea.sliced(1)).append('\n');
             continue;
         }
         cerrar();
         const QRegularExpressionMatch partes = cabecera.match(linea);
         enUno = partes.hasMatch() && esMotivoDebido(partes.captured(1));
-        if (enUno)
-            debidos.append({partes.captured(1), partes.captured(2).toInt(), {}});
+        if (!enUno)
+            continue;
+        if (debidos.size() == MAX_DEBIDOS_LEIDOS)
+            debidos.removeFirst();
+        debidos.append({partes.captured(1), partes.captured(2).toInt(), {}});
     }
     cerrar();
     return debidos;

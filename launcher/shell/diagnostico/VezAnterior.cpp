@@ -1,5 +1,6 @@
 #include "launcher/shell/diagnostico/VezAnterior.h"
 
+#include "launcher/base/Textos.h"
 #include "launcher/companion/cache/CopiaLoading.h"
 #include "launcher/shell/diagnostico/EnvioDiag.h"
 
@@ -10,10 +11,20 @@ namespace launcher {
 namespace {
 
 constexpr int LINEAS_CONSERVADAS = 300;
+/// The app's own lines are much shorter; a longer one is cut, so that a damaged file cannot put a line of
+/// megabytes into every report and into the panel.
+constexpr qsizetype MAX_LINEA = 4000;
 
+/// The last pieces between line feeds, found from the end, so that a file of millions of lines costs only its
+/// tail.
 QString colaDe(const QString& diario) {
-    const QStringList lineas = diario.split('\n');
-    return lineas.last(std::min<qsizetype>(lineas.size(), LINEAS_CONSERVADAS)).join('\n');
+    qsizetype salto = diario.size();
+    for (int saltos = 0; saltos < LINEAS_CONSERVADAS && salto >= 0; ++saltos)
+        salto = salto > 0 ? diario.lastIndexOf('\n', salto - 1) : -1;
+    QStringList lineas = diario.sliced(salto < 0 ? 0 : salto + 1).split('\n');
+    for (QString& linea : lineas)
+        linea = acotado(linea, MAX_LINEA);
+    return lineas.join('\n');
 }
 
 /// The text of a stamped journal line, after its stamp: only there does the launcher's own wording begin. A

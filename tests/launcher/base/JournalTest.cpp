@@ -474,6 +474,25 @@ TEST_F(Journal, AKillBetweenAnyTwoWritesOfAStartLosesNoJournal) {
     EXPECT_EQ(tried(), QStringList(2, "cierre-inesperado A"));
 }
 
+// What no run of the app writes: a line of a megabyte, a file past any that the app keeps.
+TEST_F(Journal, ADamagedJournalFileCostsNoMoreThanOneThatTheAppWrote) {
+    endRun("cargando", "+0.1s 09:00:00 " + QByteArray(1'000'000, 'x') + "\n");
+    start();
+    EXPECT_LE(piece<VezAnterior>().diagAnterior().size(), 4001);
+    rig.advance(3000);
+    ASSERT_EQ(reports().size(), 1);
+    EXPECT_THAT(reports()[0].text, HasText(QString(3000, 'x') + "…\n"));
+    EXPECT_LT(reports()[0].text.size(), 5000);
+
+    endRun("cargando", QByteArray(9 * 1024 * 1024, '\n'));
+    writePrivateFile("diag_pendiente.txt",
+                     "debidos 1\n" + QByteArray("sesion-anterior 0\n x\n").repeated(500'000));
+    start();
+    EXPECT_FALSE(shows("La última vez"));
+    rig.advance(10'000);
+    EXPECT_EQ(reports().size(), 1);
+}
+
 TEST(OwedJournals, TheFileGivesBackWhatWasWrittenAndNothingElse) {
     using Debido = Registro::Debido;
     const QList<Debido> debidos{{"sesion-anterior", 0, "+1.0s 09:00:00 uno\n\tat A()\n \n"},
@@ -482,6 +501,12 @@ TEST(OwedJournals, TheFileGivesBackWhatWasWrittenAndNothingElse) {
     const QString forma = Registro::formaDeDebidos(debidos);
     EXPECT_EQ(Registro::debidosDe(forma, [] { return QString("no"); }), debidos);
     EXPECT_EQ(Registro::debidosDe(forma.left(forma.indexOf("cierre")), {}), debidos.mid(0, 1));
+
+    // Of a list far longer than the app keeps, only the newest are read.
+    QList<Debido> muchos;
+    for (int i = 0; i < 100'000; ++i)
+        muchos.append({"cierre-inesperado", 0, rt::format("+1.0s 09:00:00 la vez {}", i)});
+    EXPECT_EQ(Registro::debidosDe(Registro::formaDeDebidos(muchos), {}), muchos.last(16));
 
     const auto anterior = [] { return QString("el de antes\n"); };
     EXPECT_EQ(Registro::debidosDe(" sesion-anterior\r\n", anterior),
