@@ -39,7 +39,7 @@ struct Owed {
     QString end;
 };
 
-/// As the app tells a journal whose own report arrived (Part 1.102), from its stamped lines.
+/// As the app tells a journal whose own report arrived, from its stamped lines.
 bool sentItsOwn(const QString& journal) {
     static const QRegularExpression stamp(R"(^\+\d+\.\ds \d\d:\d\d:\d\d (ERROR )?)");
     const QStringList lines = journal.split('\n');

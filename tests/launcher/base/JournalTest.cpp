@@ -119,8 +119,8 @@ TEST_F(Journal, ThePreviousRunIsKeptOnlyWhenItEndedBadly) {
     EXPECT_EQ(privateFile("diag_anterior.txt"), longJournal);
 }
 
-// Part 1.102 counts any reason but "sesion-anterior"; but "cierre-inesperado" carries the journal of the run
-// before too, so a run whose only report was that one has not had its own journal sent.
+// Neither "sesion-anterior" nor "cierre-inesperado" carries the journal of the run that sent it, but that of
+// the run before: a run whose only report was one of those has not had its own journal sent.
 TEST_F(Journal, APreviousJournalCountsAsSentOnlyWhenItsOwnReportArrived) {
     const QByteArray own = "+1.0s 09:05:01 enviando el diagnóstico (manual, 3 KB)\n";
     const QByteArray older = "+1.0s 09:05:01 enviando el diagnóstico (sesion-anterior, automático, 3 KB)\n";

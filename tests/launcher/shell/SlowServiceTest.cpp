@@ -32,6 +32,12 @@ protected:
             times);
     }
 
+    /// A player who signed in on an earlier run, so that "Jugar" asks for a ticket at once.
+    void rememberASession() {
+        storeSetting("token",
+                     server.webService().sessions().open(*server.accounts().named(standin::demo::ACTIVE)));
+    }
+
     /// Waits until just before the deadline, and then past it.
     void waitForTheDeadline(const QString& busy, const QString& button, const QString& path) {
         rig.advance(DEADLINE - 100);
@@ -60,8 +66,7 @@ TEST_F(SlowService, ASignInThatDripsFailsAfterAMinuteAndStoresNothing) {
 
 TEST_F(SlowService, ATicketThatDripsFailsAfterAMinuteAndJugarWorksAgain) {
     allowErrors("ticket: HTTP 200 · sin respuesta");
-    storeSetting("token",
-                 server.webService().sessions().open(*server.accounts().named(standin::demo::ACTIVE)));
+    rememberASession();
     start();
     drip("/api/app/ticket");
     tap("Jugar");
@@ -76,8 +81,7 @@ TEST_F(SlowService, ATicketThatDripsFailsAfterAMinuteAndJugarWorksAgain) {
 
 TEST_F(SlowService, ALoaderMovieThatDripsGivesWayToThePackagesCopy) {
     allowErrors("LoadingAir.swf no se pudo descargar");
-    storeSetting("token",
-                 server.webService().sessions().open(*server.accounts().named(standin::demo::ACTIVE)));
+    rememberASession();
     start();
     drip("/client/LoadingAir.swf", 0, 3);
     tap("Jugar");
