@@ -39,6 +39,12 @@ struct Journal : LauncherTest {
         rig.advance(1000);
     }
 
+    /// A run that ended so, and then a start that died before any report was due.
+    void endRunAndStartAgain(const char* state, const QString& run) {
+        endRun(state, journalOf(run));
+        startAndDieEarly();
+    }
+
     const std::vector<standin::Report>& reports() { return server.reports().all(); }
 
     /// The run that each report of an earlier run tried to send carries, in the order of the tries.
@@ -271,10 +277,8 @@ TEST_F(Journal, AReportThatArrivesOverTheFallbackChannelIsOwedNoLonger) {
 }
 
 TEST_F(Journal, EachRunThatEndedBadlyIsReportedOldestFirstWithItsOwnReason) {
-    endRun("cargando", journalOf("A"));
-    startAndDieEarly();
-    endRun("ok", journalOf("B"));
-    startAndDieEarly();
+    endRunAndStartAgain("cargando", "A");
+    endRunAndStartAgain("ok", "B");
     endRun("cargando-copia", journalOf("C"));
     start();
     EXPECT_TRUE(shows("La última vez el juego no llegó a arrancar. Su registro se envía solo"));
@@ -294,8 +298,7 @@ TEST_F(Journal, EachRunThatEndedBadlyIsReportedOldestFirstWithItsOwnReason) {
 }
 
 TEST_F(Journal, TheLastRunsAbruptEndWaitsForItsTimeBehindTheOlderJournals) {
-    endRun("cargando", journalOf("A"));
-    startAndDieEarly();
+    endRunAndStartAgain("cargando", "A");
     endRun("ok", journalOf("B"));
     start();
     EXPECT_FALSE(shows("La última vez"));
@@ -312,8 +315,7 @@ TEST_F(Journal, TheLastRunsAbruptEndWaitsForItsTimeBehindTheOlderJournals) {
 
 TEST_F(Journal, PastTheBoundTheOldestJournalGoesWithALineThatSaysSo) {
     for (const char* run : {"A", "B", "C", "D"}) {
-        endRun("cargando", journalOf(run));
-        startAndDieEarly();
+        endRunAndStartAgain("cargando", run);
     }
     EXPECT_EQ(count("se descarta sin enviar el registro más antiguo que aún no había llegado al servidor "
                     "(sesion-anterior): solo se guardan los 3 más nuevos"),
@@ -326,8 +328,7 @@ TEST_F(Journal, PastTheBoundTheOldestJournalGoesWithALineThatSaysSo) {
 
 TEST_F(Journal, TheStartScreenTellsOnlyOfHowTheLastRunEnded) {
     for (const char* lastEnd : {"salida", "ok", "inicio", "cargando"}) {
-        endRun("cargando", journalOf("A"));
-        startAndDieEarly();
+        endRunAndStartAgain("cargando", "A");
         endRun(lastEnd, journalOf("B"));
         start();
         EXPECT_EQ(shows("La última vez"), std::string(lastEnd) == "cargando") << lastEnd;
@@ -375,15 +376,13 @@ TEST_F(Journal, AServiceThatRefusesEveryReportStillGetsEachNewRunOnce) {
     start();
     rig.advance(5000);
     for (const char* run : {"C", "D", "E", "F"}) {
-        endRun("cargando", journalOf(run));
-        startAndDieEarly();
+        endRunAndStartAgain("cargando", run);
     }
     EXPECT_TRUE(logged("se descarta sin enviar el registro más antiguo"));
     kill();
     start();
     rig.advance(10'000);
-    endRun("cargando", journalOf("G"));
-    startAndDieEarly();
+    endRunAndStartAgain("cargando", "G");
     endRun("salida", journalOf("H"));
     start();
     EXPECT_FALSE(shows("La última vez"));
@@ -416,8 +415,7 @@ TEST_F(Journal, AReportLostInTheNetworkIsTriedInThreeStartsAtMost) {
     // start.
     rig.transport().clearFaults();
     rig.transport().serve(ENDPOINT, {.status = 429}, 1);
-    endRun("cargando", journalOf("B"));
-    startAndDieEarly();
+    endRunAndStartAgain("cargando", "B");
     endRun("ok", journalOf("C"));
     start();
     rig.advance(20'000);
