@@ -23,7 +23,10 @@ bool Sesion::tokenUsable(const QString& token) {
         return c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
                c == QChar::ParagraphSeparator;
     };
-    return !token.isEmpty() && token.size() <= MAX_TOKEN && std::ranges::none_of(token, rompe);
+    // A header's value loses the blanks at its edges on the way, so the service would see another token.
+    const auto seCae = [](QChar c) { return c == u' ' || c == u'\t'; };
+    return !token.isEmpty() && token.size() <= MAX_TOKEN && std::ranges::none_of(token, rompe) &&
+           !seCae(token.front()) && !seCae(token.back());
 }
 
 void Sesion::leerSesion() {

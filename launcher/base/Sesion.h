@@ -19,8 +19,8 @@ public:
     };
 
     /// A token that every later request can carry in its session header: no control character or line
-    /// break, which would make every request fail to be built or split its head, and short enough for the
-    /// header lines that servers take.
+    /// break, which would make every request fail to be built or split its head, no blank at either end,
+    /// which the header would drop, and short enough for the header lines that servers take.
     static bool tokenUsable(const QString& token);
 
     /// A stored token that is not usable reads as absent, and is forgotten with its display name.

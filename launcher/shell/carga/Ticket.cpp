@@ -69,7 +69,7 @@ void Ticket::pedirTicket() {
         else if (const QJsonObject ticket = respuesta.json(); !comoCierto(ticket["ok"]))
             alDenegar(respuesta);
         else if (const QString config = comoTexto(ticket["config"]); !esDireccionConfig(config))
-            sinConfig(config, respuesta.estado);
+            sinConfig(config, respuesta);
         else
             alConceder(ticket, respuesta.estado, generacion);
     };
@@ -101,12 +101,12 @@ void Ticket::alDenegar(const Respuesta& respuesta) {
     }
 }
 
-void Ticket::sinConfig(const QString& config, int estado) {
-    pasoError(format("ticket: HTTP {} · «config» no es una dirección web («{}»): no se carga", estado,
-                     acotado(config, MAX_CITA)));
+void Ticket::sinConfig(const QString& config, const Respuesta& respuesta) {
+    pasoError(format("ticket: HTTP {} · «config» no es una dirección web («{}»): no se carga",
+                     respuesta.estado, acotado(config, MAX_CITA)));
     desbloquear();
-    pantallaInicio_->aviso("El servidor ha dado un ticket sin la configuración del juego. Vuelve a "
-                           "intentarlo más tarde.",
+    pantallaInicio_->aviso(errorDelServicio(respuesta, "El servidor ha dado un ticket sin la configuración "
+                                                       "del juego. Vuelve a intentarlo más tarde."),
                            true);
 }
 

@@ -21,7 +21,7 @@ private:
     void alConceder(const QJsonObject& ticket, int estado, int generacion);
     void alDenegar(const Respuesta& respuesta);
     /// A ticket that grants a game but names no configuration that the game could load.
-    void sinConfig(const QString& config, int estado);
+    void sinConfig(const QString& config, const Respuesta& respuesta);
     void desbloquear();
 
     Usa<Actualizacion> actualizacion_{this};

@@ -57,7 +57,9 @@ void Acceso::alResponder(const Respuesta& respuesta) {
                          "válido ({} car.): no se guarda nada",
                          respuesta.estado, token.size()));
         return pantallaInicio_->aviso(
-            "El servidor no ha dado una sesión válida. Vuelve a intentarlo más tarde.", true);
+            errorDelServicio(respuesta,
+                             "El servidor no ha dado una sesión válida. Vuelve a intentarlo más tarde."),
+            true);
     }
 
     paso(format("inicio de sesión: HTTP {} OK ({})", respuesta.estado, comoTexto(cuenta["nombre"])));

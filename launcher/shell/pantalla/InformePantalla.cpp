@@ -50,8 +50,10 @@ void InformePantalla::enviarPantalla() {
     ultimaPantalla_ = now();
     web().api("/api/app/pantalla", campos(motivo),
               {this, [this, motivo](const Respuesta& respuesta) {
-                   paso(format("pantalla enviada al servidor ({}): HTTP {}", motivo, respuesta.estado),
-                        respuesta.estado != 200 && respuesta.estado != 0);
+                   // An answer cut or timed out is no answer, whatever status its headers gave.
+                   const int estado = respuesta.llego() ? respuesta.estado : 0;
+                   paso(format("pantalla enviada al servidor ({}): HTTP {}", motivo, estado),
+                        estado != 200 && estado != 0);
                }});
 }
 

@@ -73,8 +73,10 @@ void VigiaMemoria::vigilarMemoria() {
 
 void VigiaMemoria::atenderMuyAlta(double mbP) {
     const bool puedeEsperar = combate_->enCombate() && mbP < memReinicioMb_ + MARGEN_URGENTE_MB;
-    // Thresholds that the memory of any fresh start reaches would otherwise restart the app for good.
-    const auto reciente = reinicioApp_->reinicioReciente();
+    // Thresholds that the memory of any fresh start reaches would otherwise restart the app for good. Where
+    // the app cannot restart itself there is no loop to stop: the player is asked as always.
+    const bool reinicia = reinicioApp_->puedeReiniciar();
+    const auto reciente = reinicia ? reinicioApp_->reinicioReciente() : std::nullopt;
     if (reinicioPorMemoria_.isEmpty()) {
         reinicioPorMemoria_ =
             format("memoria muy alta (privada {} MB, umbral {})", rt::roundToInt(mbP), memReinicioMb_);
@@ -82,7 +84,7 @@ void VigiaMemoria::atenderMuyAlta(double mbP) {
     }
     if (puedeEsperar || reinicioAuto_)
         return;
-    if (reinicioApp_->puedeReiniciar() && !reciente)
+    if (reinicia && !reciente)
         programarReinicio();
     else
         avisoMemoria(mbP, Nivel::MuyAlto);

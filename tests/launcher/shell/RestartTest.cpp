@@ -15,10 +15,11 @@ protected:
         rig.device().memory().current.privateBytes = megabytes * TestMemory::megabyte;
     }
 
-    void startAfterARestart(rt::Millis age) {
+    void startAfterARestart(rt::Millis age, const QString& reason = "memoria") {
         kill();
         const qint64 time = rig.clock().wallTime().toMSecsSinceEpoch() - age;
-        writePrivateFile("reinicio.txt", QByteArray::number(time) + "\nmemoria\nprivada 1300 MB, 7 min");
+        writePrivateFile("reinicio.txt",
+                         QString("%1\n%2\nprivada 1300 MB, 7 min").arg(time).arg(reason).toUtf8());
         start();
     }
 };
@@ -97,6 +98,35 @@ TEST_F(RestartTest, ThresholdsOfOneRestartTheAppAtMostOnceInTenMinutes) {
     tap("Reiniciar ahora");
     EXPECT_THAT(marker, HasText("el jugador pulsó «Reiniciar ahora»"))
         << "The player may restart at any time.";
+}
+
+TEST_F(RestartTest, WithoutTheExtensionARecentRestartLeavesTheRestartThresholdAsItIs) {
+    // Only a restart that the app makes by itself can loop.
+    const struct {
+        const char* reason;
+        bool battle;
+        const char* line;
+    } cases[] = {
+        {"aviso de memoria: el jugador cerró la app", false, ": se reinicia la app"},
+        {"memoria muy alta (privada 1300 MB, umbral 1200)", false, ": se reinicia la app"},
+        {"aviso de memoria: el jugador cerró la app", true, ": se reinicia la app al acabar el combate"},
+    };
+    play();
+    for (const auto& [reason, battle, line] : cases) {
+        SCOPED_TRACE(reason);
+        useMegabytes(200);
+        startAfterARestart(30'000, reason);
+        play();
+        stage().setFrameRate(2);
+        if (battle)
+            client.run("startBattle");
+        useMegabytes(1250);
+        rig.advance(2 * HEARTBEAT);
+        EXPECT_EQ(journal("memoria muy alta (privada 1250"),
+                  QStringList{QString("memoria: memoria muy alta (privada 1250 MB, umbral 1200)") + line});
+        EXPECT_EQ(notice() == "memoria", !battle);
+        EXPECT_EQ(shows("Cerrar la app"), !battle);
+    }
 }
 
 TEST_F(RestartTest, AFailedRestartPutsTheRunStateBack) {

@@ -166,23 +166,38 @@ TEST_F(StartScreen, EveryFailedSignInLeavesAFormThatWorks) {
 }
 
 TEST_F(StartScreen, ASignInWithoutAUsableTokenFailsAndStoresNothing) {
-    const std::optional<QString> tokens[] = {std::nullopt, "",         "abc\r\nX-Injected: 1", "abc\u0007",
-                                             "a\tb",       "a\u2028b", QString(5000, 't')};
+    constexpr const char* OWN_WORDS = "Tu cuenta está en revisión.";
+    const struct {
+        std::optional<QString> token;
+        QJsonValue error;
+    } cases[] = {
+        {std::nullopt},
+        {std::nullopt, OWN_WORDS},
+        {"", ""},
+        {"abc\r\nX-Injected: 1"},
+        {"abc\u0007", OWN_WORDS},
+        {"a\tb"},
+        {"a\u2028b"},
+        {QString(5000, 't')},
+        {" abc"},
+        {"abc ", OWN_WORDS},
+    };
     allowErrors("no trae un token de sesión válido");
     start();
-    for (const auto& token : tokens) {
-        QJsonObject account{{"ok", true}, {"usuario", "ana"}, {"nombre", "Ana"}};
+    for (const auto& [token, error] : cases) {
+        SCOPED_TRACE(token.value_or("none").toStdString());
+        QJsonObject account{{"ok", true}, {"usuario", "ana"}, {"nombre", "Ana"}, {"error", error}};
         if (token)
             account["token"] = *token;
         rig.transport().serve("/api/app/entrar", {200, QJsonDocument(account).toJson()}, 1);
         signIn();
         rig.advance(100);
-        EXPECT_TRUE(shows("El servidor no ha dado una sesión válida."))
-            << token.value_or("none").toStdString();
+        EXPECT_TRUE(
+            shows(error.toString().isEmpty() ? "El servidor no ha dado una sesión válida." : OWN_WORDS));
         for (const char* key : {"token", "usuario", "nombre"})
             EXPECT_FALSE(rig.service<rt::EncryptedStore>().item(key)) << key;
     }
-    EXPECT_EQ(takeErrors("no trae un token de sesión válido"), std::ssize(tokens));
+    EXPECT_EQ(takeErrors("no trae un token de sesión válido"), std::ssize(cases));
     EXPECT_FALSE(logged("inicio de sesión: HTTP 200 OK"));
     EXPECT_EQ(rig.transport().count("/api/app/ticket"), 0);
 
@@ -192,7 +207,7 @@ TEST_F(StartScreen, ASignInWithoutAUsableTokenFailsAndStoresNothing) {
 }
 
 TEST_F(StartScreen, AStoredTokenThatNoRequestCouldCarryReadsAsAbsent) {
-    for (const QString& token : {QString("abc\r\nX-Injected: 1"), QString(5000, 't')}) {
+    for (const QString& token : {QString("abc\r\nX-Injected: 1"), QString(5000, 't'), QString(" abc")}) {
         storeSetting("token", token);
         storeSetting("usuario", "ana");
         storeSetting("nombre", "Ana");
@@ -222,15 +237,20 @@ TEST_F(StartScreen, ATicketWithoutAConfigurationAddressIsRefusedBeforeAnyLoad) {
     storeSetting("token",
                  server.webService().sessions().open(*server.accounts().named(standin::demo::ACTIVE)));
     start();
-    for (const QJsonValue& config : configs) {
-        server.webService().settings().ticket = {{"config", config}};
+    const auto refused = [&](const QJsonObject& ticket, const char* message) {
+        server.webService().settings().ticket = ticket;
         tap("Jugar");
         rig.advance(100);
-        EXPECT_TRUE(shows("El servidor ha dado un ticket sin la configuración del juego."))
-            << QJsonDocument(QJsonArray{config}).toJson().toStdString();
+        EXPECT_TRUE(shows(message)) << QJsonDocument(ticket).toJson().toStdString();
         EXPECT_FALSE(marcha().cargaEnCurso || marcha().ocupado || marcha().ticketJuego);
-    }
-    EXPECT_EQ(takeErrors("«config» no es una dirección web"), std::ssize(configs));
+    };
+    for (const QJsonValue& config : configs)
+        refused({{"config", config}}, "El servidor ha dado un ticket sin la configuración del juego.");
+    // The service's own words go before the launcher's.
+    refused({{"config", QJsonValue::Null}, {"error", "Tu cuenta está en revisión."}},
+            "Tu cuenta está en revisión.");
+    refused({{"config", "config.xml"}, {"error", "Vuelve en cinco minutos."}}, "Vuelve en cinco minutos.");
+    EXPECT_EQ(takeErrors("«config» no es una dirección web"), std::ssize(configs) + 2);
     EXPECT_EQ(rig.transport().count("/client/") + rig.transport().count("/api/app/cache"), 0);
     EXPECT_FALSE(logged("ticket: HTTP 200 OK"));
 

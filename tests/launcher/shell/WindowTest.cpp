@@ -1,4 +1,5 @@
 #include "framework/toplevel/StageReferance.h"
+#include "launcher/base/ClienteWeb.h"
 #include "launcher/base/Geometria.h"
 #include "launcher/companion/menu/Zoom.h"
 #include "launcher/shell/pantalla/InformePantalla.h"
@@ -158,6 +159,31 @@ TEST_F(Window, ScreenReportsAreMergedSpacedHeldInTheBackgroundAndLimited) {
     }
     EXPECT_EQ(reports()[2].field("motivo"), "tres + otra");
     EXPECT_EQ(reports().size(), 40u);
+}
+
+TEST_F(Window, AScreenReportWhoseAnswerNeverCameWholeIsOneWithoutAnAnswer) {
+    constexpr const char* PATH = "/api/app/pantalla";
+    const struct {
+        const char* reason;
+        std::function<void(TestTransport&)> spoil;
+    } cases[] = {
+        {"cortada", [=](TestTransport& transport) { transport.inject(PATH, Fault::Cut, 1); }},
+        {"parada", [=](TestTransport& transport) { transport.inject(PATH, Fault::StallInBody, 1); }},
+        {"a gotas",
+         [=](TestTransport& transport) {
+             transport.serve(PATH, {.body = QByteArray(40, ' '), .latency = 3000, .pieces = 40}, 1);
+         }},
+    };
+    enterGame();
+    rig.advance(1000);
+    ASSERT_TRUE(logged("pantalla enviada al servidor (entrada al juego): HTTP 200"));
+    for (const auto& [reason, spoil] : cases) {
+        spoil(rig.transport());
+        piece<launcher::InformePantalla>().pedirPantalla(reason);
+        const QString sent = rt::format("pantalla enviada al servidor ({}): HTTP ", reason);
+        ASSERT_TRUE(waitForLine(sent, 2 * launcher::ClienteWeb::PLAZO_RESPUESTA)) << reason;
+        EXPECT_EQ(journal(sent), QStringList{sent + '0'});
+    }
 }
 
 } // namespace
