@@ -111,11 +111,11 @@ void EnvioDiag::alResponder(const Envio& envio, const Respuesta& respuesta) {
 
 void EnvioDiag::porRespaldo(const Envio& envio) {
     canalRespaldo_->enviar843(envio.motivo, envio.texto, [this, envio](bool aceptado, const QString& aviso) {
+        avisar(envio, aviso, !aceptado);
         if (envio.deuda) {
             vezAnterior_->terminoInforme(*envio.deuda, aceptado ? VezAnterior::Final::PorRespaldo
                                                                 : VezAnterior::Final::Fallido);
         }
-        avisar(envio, aviso, !aceptado);
     });
 }
 
