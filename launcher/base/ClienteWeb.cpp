@@ -29,13 +29,16 @@ Ref<rt::HttpLoader> ClienteWeb::pedirBreve(rt::HttpRequest peticion, AlTerminar 
     return pedir(peticion, std::move(alTerminar));
 }
 
+// Only the answer to the request that carried the form tells what the service made of it: a portal or a
+// moved address that sends the app on without it may well answer {"ok":true}.
 void ClienteWeb::api(const QString& ruta, const rt::FormFields& datos, AlTerminar alTerminar, Espera espera) {
     rt::HttpRequest peticion{.url = configuracion_->servidor() + ruta,
                              .method = rt::HttpMethod::Post,
                              .fields = {{"v", configuracion_->version()}},
                              .headers = {cabeceraApp(), {"X-Quenfield-Clave", CLAVE_APP}},
                              .maxBody = MAX_RESPUESTA,
-                             .deadline = espera == Espera::Breve ? PLAZO_RESPUESTA : 0};
+                             .deadline = espera == Espera::Breve ? PLAZO_RESPUESTA : 0,
+                             .redirectMayDropForm = false};
     for (const auto& [nombre, valor] : datos)
         peticion.fields.set(nombre, valor);
     if (sesion_->abierta())

@@ -70,7 +70,8 @@ public:
     /// The same for a small answer, such as a probe's: at most MAX_RESPUESTA bytes within PLAZO_RESPUESTA.
     Ref<rt::HttpLoader> pedirBreve(rt::HttpRequest peticion, AlTerminar alTerminar);
     /// Posts a form to a path of the web service, with the app's version, its key and the session.
-    /// Its answers are small, so a longer one is taken for a broken or hostile server.
+    /// Its answers are small, so a longer one is taken for a broken or hostile server. A redirect that would
+    /// drop the form (301, 302, 303) is a failure in the network.
     void api(const QString& ruta, const rt::FormFields& datos, AlTerminar alTerminar,
              Espera espera = Espera::Breve);
 

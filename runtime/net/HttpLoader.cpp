@@ -82,6 +82,7 @@ void HttpLoader::load(const HttpRequest& request) {
 
     networkFailure_.reset();
     maxBody_ = request.maxBody > 0 ? request.maxBody : service<HttpSettings>().maxBody();
+    redirectMayDropForm_ = request.redirectMayDropForm;
     request_ = wireFormOf(request, maxBody_);
     address_ = request_.url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
     if (!isWebAddress(request_.url)) {
@@ -153,6 +154,9 @@ void HttpLoader::followRedirect(int status, const QString& location) {
     if (!reference.isValid() || !isWebAddress(target) || (isSecure(request_.url) && !isSecure(target)) ||
         movesBody)
         return fail({"unsafe redirect"});
+    // The answer at the end of it would then be taken for the answer to a form that never reached it.
+    if (!keepsMethod(status) && !request_.body.isEmpty() && !redirectMayDropForm_)
+        return fail({"redirect drops the form"});
     if (++redirects_ > MAX_REDIRECTS)
         return fail({"too many redirects"});
     request_ = redirected(request_, status, target);

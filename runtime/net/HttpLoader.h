@@ -15,8 +15,8 @@ namespace rt {
 /// - COMPLETE;
 /// - IO_ERROR #2032: a status above 399 (its body is in `data`), or a failure in the network, which keeps no
 ///   body: no connection, an untrusted certificate, a cut body, the idle time-out, the request's deadline, a
-///   body longer than the request's limit, a redirect that must not be followed, or an address that is not
-///   HTTP(S);
+///   body longer than the request's limit, a redirect that must not be followed (one that would leave the
+///   form behind, unless the request allows it), or an address that is not HTTP(S);
 /// - SECURITY_ERROR: the system did not let the app make the request.
 ///
 /// A listener may call `load` or `close`; the request before then says nothing more.
@@ -66,6 +66,7 @@ private:
     int redirects_ = 0;
     Answer answer_;
     qint64 maxBody_ = 0;
+    bool redirectMayDropForm_ = true;
     std::optional<NetworkFailure> networkFailure_;
     std::unique_ptr<Transport::Exchange> exchange_;
     Millis idleTimeout_ = 0;

@@ -29,6 +29,10 @@ struct HttpRequest {
     /// whose server sends a byte now and then. 0 leaves only the idle time-out, for a download that a slow
     /// network may take minutes over.
     Millis deadline = 0;
+    /// Whether a redirect may send the request on as a GET without its form (301, 302 or 303 after a POST).
+    /// When it may not, such a redirect fails the request in the network, so that whatever answer comes is
+    /// that of a request that carried the form.
+    bool redirectMayDropForm = true;
 };
 
 } // namespace rt

@@ -2,7 +2,6 @@
 
 #include "launcher/base/Configuracion.h"
 #include "launcher/base/Sesion.h"
-#include "launcher/shell/diagnostico/PanelDiag.h"
 #include "runtime/net/Socket.h"
 
 #include <QRegularExpression>
@@ -102,27 +101,23 @@ private:
 
 } // namespace
 
-void CanalRespaldo::enviar843(const QString& motivo, const QString& texto,
-                              std::function<void(bool)> alAcabar) {
+void CanalRespaldo::enviar843(const QString& motivo, const QString& texto, AlAcabar alAcabar) {
     const QByteArray cuerpo = format("{}\n{}\n{}", motivo, sesion().usuarioGuardado(), texto).toUtf8();
     const QString saludo = format("QFDIAG1 {} {} {}\n", CLAVE_APP, configuracion().version(), cuerpo.size());
     const auto terminar = [this, alAcabar = std::move(alAcabar)](bool aceptado, const QString& resultado) {
-        alTerminar(aceptado, resultado);
-        if (alAcabar)
-            alAcabar(aceptado);
+        alAcabar(aceptado, alTerminar(aceptado, resultado));
     };
     make<Intercambio>(saludo.toUtf8() + cuerpo, terminar)
         ->conectar(configuracion().host(), configuracion().puertoPolitica());
 }
 
-void CanalRespaldo::alTerminar(bool aceptado, const QString& resultado) {
+QString CanalRespaldo::alTerminar(bool aceptado, const QString& resultado) {
     paso(resultado, !aceptado);
-    panelDiag_->avisoDiag(
-        aceptado
-            ? "Enviado por el canal de respaldo (puerto 843)."
-            : format("No se pudo enviar ({}). Pulsa «Copiar» y pégalo en un mensaje para el administrador.",
-                     resultado),
-        !aceptado);
+    return aceptado
+               ? "Enviado por el canal de respaldo (puerto 843)."
+               : format(
+                     "No se pudo enviar ({}). Pulsa «Copiar» y pégalo en un mensaje para el administrador.",
+                     resultado);
 }
 
 } // namespace launcher

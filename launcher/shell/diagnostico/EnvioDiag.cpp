@@ -18,7 +18,17 @@ constexpr const char* CIERRE_INESPERADO = VezAnterior::CIERRE_INESPERADO;
 constexpr int DEMASIADOS_ENVIOS = 429;
 constexpr int PRIMER_RECHAZO = 400;
 constexpr int ERROR_DEL_SERVIDOR = 500;
+/// A proxy that wants to be signed in to answers with it, in the service's place.
+constexpr int PROXY_SIN_PERMISO = 407;
 constexpr int MAX_CITA = 160;
+
+/// A refusal that the service itself gave, which sending the report again would not change. A 5xx comes as
+/// well from a gateway or a portal (511) that stands between, and a 407 from a proxy: the report then never
+/// reached the service.
+bool rechazoDelServicio(const Respuesta& respuesta) {
+    return respuesta.llego() && respuesta.estado >= PRIMER_RECHAZO && respuesta.estado < ERROR_DEL_SERVIDOR &&
+           respuesta.estado != PROXY_SIN_PERMISO;
+}
 
 } // namespace
 
@@ -29,18 +39,18 @@ void EnvioDiag::enviarDiagnostico(const QString& motivo, bool automatico) {
         return;
     }
     const auto deuda = vezAnterior_->enVuelo(motivo);
-    const QString texto = textoPara(motivo, deuda ? &deuda->diario : nullptr);
-    panelDiag_->avisoDiag("Enviando…");
+    const Envio envio{motivo, textoPara(motivo, deuda ? &deuda->diario : nullptr),
+                      deuda ? std::optional(deuda->id) : std::nullopt, automatico ? 0 : ++manuales_};
+    avisar(envio, "Enviando…");
     paso(format("enviando el diagnóstico ({}{}, {} KB)", motivo, automatico ? ", automático" : "",
-                texto.size() / 1024));
-    const std::optional<int> id = deuda ? std::optional(deuda->id) : std::nullopt;
+                envio.texto.size() / 1024));
     if (marcha().conPrueba("843")) {
-        porRespaldo(motivo, texto, id);
+        porRespaldo(envio);
         return;
     }
     web().api("/api/app/diagnostico",
-              {{"motivo", motivo}, {"texto", texto}, {"usuario", sesion().usuarioGuardado()}},
-              {this, [=, this](const Respuesta& respuesta) { alResponder(motivo, texto, id, respuesta); }});
+              {{"motivo", motivo}, {"texto", envio.texto}, {"usuario", sesion().usuarioGuardado()}},
+              {this, [=, this](const Respuesta& respuesta) { alResponder(envio, respuesta); }});
 }
 
 void EnvioDiag::enviarCierre() {
@@ -69,20 +79,18 @@ QString EnvioDiag::textoPara(const QString& motivo, const QString* diario) const
 }
 
 // A kept journal is settled once the service has answered with a refusal or an acceptance, or once the
-// fallback channel has taken it; a failure in the network leaves it owed, and so does a pause that the
-// service asks for, since it kept nothing.
-void EnvioDiag::alResponder(const QString& motivo, const QString& texto, std::optional<int> deuda,
-                            const Respuesta& respuesta) {
+// fallback channel has taken it; a failure in the network, or an answer that came from something between,
+// leaves it owed, and so does a pause that the service asks for, since it kept nothing.
+void EnvioDiag::alResponder(const Envio& envio, const Respuesta& respuesta) {
     const QJsonObject json = respuesta.json();
     if (comoCierto(json["ok"])) {
         const QString archivo = comoTexto(json["archivo"]);
         paso(format("diagnóstico enviado por HTTPS ({})", archivo));
-        if (deuda)
-            vezAnterior_->terminoInforme(*deuda, VezAnterior::Final::PorHttps);
-        else if (motivo == SESION_ANTERIOR)
+        if (envio.deuda)
+            vezAnterior_->terminoInforme(*envio.deuda, VezAnterior::Final::PorHttps);
+        else if (envio.motivo == SESION_ANTERIOR)
             vezAnterior_->marcarEnviado();
-        panelDiag_->avisoDiag(
-            format("Enviado. El administrador lo verá en /admin → Reportes ({}).", archivo));
+        avisar(envio, format("Enviado. El administrador lo verá en /admin → Reportes ({}).", archivo));
         return;
     }
 
@@ -91,24 +99,32 @@ void EnvioDiag::alResponder(const QString& motivo, const QString& texto, std::op
                 error.isEmpty() ? "" : ": " + error),
          respuesta.estado == 0 || respuesta.estado >= ERROR_DEL_SERVIDOR);
     if (respuesta.estado == DEMASIADOS_ENVIOS) {
-        if (deuda)
-            vezAnterior_->terminoInforme(*deuda, VezAnterior::Final::Pausa);
-        panelDiag_->avisoDiag(error.isEmpty() ? "Demasiados envíos seguidos. Espera unos minutos." : error,
-                              true);
+        if (envio.deuda)
+            vezAnterior_->terminoInforme(*envio.deuda, VezAnterior::Final::Pausa);
+        avisar(envio, error.isEmpty() ? "Demasiados envíos seguidos. Espera unos minutos." : error, true);
         return;
     }
-    if (deuda && respuesta.llego() && respuesta.estado >= PRIMER_RECHAZO)
-        vezAnterior_->terminoInforme(*deuda, VezAnterior::Final::Rechazado);
-    porRespaldo(motivo, texto, deuda);
+    if (envio.deuda && rechazoDelServicio(respuesta))
+        vezAnterior_->terminoInforme(*envio.deuda, VezAnterior::Final::Rechazado);
+    porRespaldo(envio);
 }
 
-void EnvioDiag::porRespaldo(const QString& motivo, const QString& texto, std::optional<int> deuda) {
-    canalRespaldo_->enviar843(motivo, texto, [this, deuda](bool aceptado) {
-        if (deuda) {
-            vezAnterior_->terminoInforme(*deuda, aceptado ? VezAnterior::Final::PorRespaldo
-                                                          : VezAnterior::Final::Fallido);
+void EnvioDiag::porRespaldo(const Envio& envio) {
+    canalRespaldo_->enviar843(envio.motivo, envio.texto, [this, envio](bool aceptado, const QString& aviso) {
+        avisar(envio, aviso, !aceptado);
+        if (envio.deuda) {
+            vezAnterior_->terminoInforme(*envio.deuda, aceptado ? VezAnterior::Final::PorRespaldo
+                                                                : VezAnterior::Final::Fallido);
         }
     });
+}
+
+// Once the player has sent a report, the status line tells of the newest of the player's own: an automatic
+// report that ends later, and may carry another run's journal, would otherwise say «Enviado» over a report of
+// the player's that did not arrive.
+void EnvioDiag::avisar(const Envio& envio, const QString& mensaje, bool mal) {
+    if (envio.manual == manuales_)
+        panelDiag_->avisoDiag(mensaje, mal);
 }
 
 } // namespace launcher

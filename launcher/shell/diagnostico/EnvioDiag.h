@@ -23,13 +23,23 @@ public:
     QStringList tomarAplazados() { return std::exchange(diagAplazados_, {}); }
 
 private:
+    /// One report on its way.
+    struct Envio {
+        QString motivo;
+        QString texto;
+        /// The kept journal that it carries, if any.
+        std::optional<int> deuda;
+        /// Which of the player's own reports of the run it is; 0 for an automatic one.
+        int manual = 0;
+    };
+
     void aplazar(const QString& motivo);
     /// The text of a kept journal's report is made of that journal.
     QString textoPara(const QString& motivo, const QString* diario) const;
-    /// `deuda` names the kept journal that the report carries, if any.
-    void alResponder(const QString& motivo, const QString& texto, std::optional<int> deuda,
-                     const Respuesta& respuesta);
-    void porRespaldo(const QString& motivo, const QString& texto, std::optional<int> deuda);
+    void alResponder(const Envio& envio, const Respuesta& respuesta);
+    void porRespaldo(const Envio& envio);
+    /// Tells the player in the panel how a report goes, unless a newer one of the player's is on the way.
+    void avisar(const Envio& envio, const QString& mensaje, bool mal = false);
 
     Usa<CanalRespaldo> canalRespaldo_{this};
     Usa<InformeDiag> informeDiag_{this};
@@ -37,6 +47,8 @@ private:
     Usa<VezAnterior> vezAnterior_{this};
 
     QStringList diagAplazados_;
+    /// The player's own reports of the run so far.
+    int manuales_ = 0;
 };
 
 } // namespace launcher

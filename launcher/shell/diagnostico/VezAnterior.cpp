@@ -3,8 +3,7 @@
 #include "launcher/base/Textos.h"
 #include "launcher/companion/cache/CopiaLoading.h"
 #include "launcher/shell/diagnostico/EnvioDiag.h"
-
-#include <QRegularExpression>
+#include "launcher/shell/diagnostico/EnviosDelDiario.h"
 
 namespace launcher {
 
@@ -27,32 +26,6 @@ QString colaDe(const QString& diario) {
     return lineas.join('\n');
 }
 
-/// The text of a stamped journal line, after its stamp: only there does the launcher's own wording begin. A
-/// line of an entry after its first begins with white space, and so has none.
-std::optional<QString> textoDeLinea(const QString& linea) {
-    static const QRegularExpression sello(R"(^\+\d+\.\ds \d\d:\d\d:\d\d (ERROR )?)");
-    const QRegularExpressionMatch encontrado = sello.match(linea);
-    if (!encontrado.hasMatch())
-        return std::nullopt;
-    return linea.sliced(encontrado.capturedEnd());
-}
-
-/// Whether the journal tells of the successful sending of a report that carried its own lines. The reports
-/// "sesion-anterior" and "cierre-inesperado" carry the journal of a still older run, so they do not count.
-bool constaEnviado(const QString& diario) {
-    bool envioPropio = false;
-    for (const QString& linea : diario.split('\n')) {
-        const auto texto = textoDeLinea(linea);
-        if (!texto)
-            continue;
-        if (texto->startsWith("enviando el diagnóstico ("))
-            envioPropio = !texto->contains("(sesion-anterior") && !texto->contains("(cierre-inesperado");
-        else if (envioPropio && texto->startsWith("diagnóstico enviado"))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 // Every change of what is owed is one write of the whole list, made before the journal file is emptied; so a
@@ -73,7 +46,8 @@ void VezAnterior::prepararRegistro() {
         const QString cola = colaDe(restos.diario);
         if (cargaba) {
             diagAnterior_ = cola;
-            anteriorEnviado_ = constaEnviado(cola);
+            // The whole journal, since a send may have started long before the lines of its tail.
+            anteriorEnviado_ = constaEnviado(restos.diario);
         } else {
             cierreAnterior_ = cola;
         }

@@ -24,11 +24,11 @@ public:
     enum class Final {
         /// The web service accepted it.
         PorHttps,
-        /// The web service refused it with a status that sending it again would not change.
+        /// The web service itself refused it, with a status that sending it again would not change.
         Rechazado,
         /// The fallback channel took it.
         PorRespaldo,
-        /// Neither channel took it: it stays owed.
+        /// Neither channel took it, nor did the service refuse it: it stays owed.
         Fallido,
         /// The service asked for a pause: it stays owed, and the others wait for the next start.
         Pausa,

@@ -126,17 +126,41 @@ TEST_F(Journal, ThePreviousRunIsKeptOnlyWhenItEndedBadly) {
 }
 
 // Neither "sesion-anterior" nor "cierre-inesperado" carries the journal of the run that sent it, but that of
-// the run before: a run whose only report was one of those has not had its own journal sent.
+// the run before: a run whose only report was one of those has not had its own journal sent. The lines that
+// end a send do not name it, so one that may be another's counts for the other.
 TEST_F(Journal, APreviousJournalCountsAsSentOnlyWhenItsOwnReportArrived) {
+    const QByteArray opens = "+0.1s 09:05:00 inicio de la app 1.0.18 (normal) · servidor https://x\n";
     const QByteArray own = "+1.0s 09:05:01 enviando el diagnóstico (manual, 3 KB)\n";
     const QByteArray older = "+1.0s 09:05:01 enviando el diagnóstico (sesion-anterior, automático, 3 KB)\n";
     const QByteArray crash = "+1.0s 09:05:01 enviando el diagnóstico (cierre-inesperado, automático, 3 KB)\n";
     const QByteArray arrived = "+1.2s 09:05:01 diagnóstico enviado por HTTPS (a.txt)\n";
+    const QByteArray byFallback = "+1.2s 09:05:01 diagnóstico enviado por el puerto 843 (a.txt)\n";
     const QByteArray quoted = "+1.0s 09:05:01 ERROR algo: dijo\n" + ("\t" + own) + ("\t" + arrived);
+    const QByteArray refused =
+        "+1.1s 09:05:01 ERROR el diagnóstico no llegó por HTTPS (HTTP 503)\n"
+        "+1.1s 09:05:01 ERROR el servidor rechazó el diagnóstico por el 843: QFDIAG-NO\n";
+    const QByteArray paused = "+1.1s 09:05:01 el diagnóstico no llegó por HTTPS (HTTP 429: espera)\n";
+    const QByteArray unreachable = "+1.1s 09:05:01 ERROR el puerto 843 tampoco responde: tiempo agotado\n";
+    const QByteArray noConnection = "+1.1s 09:05:01 ERROR puerto 843: no se pudo\n";
     const std::pair<QByteArray, bool> cases[] = {
-        {own + arrived, true},          {older + arrived + own + arrived, true},
-        {older + arrived + own, false}, {own + crash + arrived, false},
-        {crash + arrived, false},       {quoted, false}};
+        {opens + own + arrived, true},
+        {opens + older + arrived + own + arrived, true},
+        {opens + older + arrived + own, false},
+        {opens + own + crash + arrived, false},
+        {opens + crash + arrived, false},
+        {opens + quoted, false},
+        // The older report out first, the run's own refused on both channels, then the older one arrives.
+        {opens + older + own + refused + arrived, false},
+        {opens + older + own + paused + byFallback, false},
+        {opens + older + own + arrived + unreachable, false},
+        {opens + older + own + arrived + arrived, true},
+        {opens + older + own + noConnection + byFallback + own + byFallback, true},
+        {opens + older + unreachable + own + byFallback, true},
+        // A journal cut at its start may lack a send that was out, and one that holds two runs tells of the
+        // last.
+        {own + arrived, false},
+        {opens + own + arrived + opens, false},
+    };
 
     for (const auto& [previous, sent] : cases) {
         kill();

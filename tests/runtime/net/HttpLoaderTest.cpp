@@ -167,6 +167,28 @@ TEST_F(HttpLoaderTest, RedirectsGiveNothingAway) {
     EXPECT_EQ(net.count("https://b/form"), 2);
 }
 
+// Where the answer must be the one to the form, a redirect that leaves the form behind leaves no answer.
+TEST_F(HttpLoaderTest, ARedirectThatWouldDropTheFormFailsWhereTheFormMustReachTheAnswer) {
+    net.serve("", "end");
+    const HttpRequest form{.url = "https://a/form", .method = HttpMethod::Post, .fields = {{"texto", "x"}}};
+    HttpRequest mustCarry = form;
+    mustCarry.redirectMayDropForm = false;
+    HttpRequest get = mustCarry;
+    get.method = HttpMethod::Get;
+    for (const int status : {301, 302, 303}) {
+        redirect("https://a/form", status, "/other");
+        EXPECT_EQ(fetch(mustCarry), "#2032") << status;
+        EXPECT_THAT(log.lastError(), test::HasText("redirect drops the form"));
+        EXPECT_EQ(loader->data(), "");
+        EXPECT_EQ(fetch(form), "200 complete") << "followed where the request allows it";
+        EXPECT_EQ(fetch(get), "200 complete") << "a GET has no form to drop";
+    }
+    redirect("https://a/form", 307, "/other");
+    EXPECT_EQ(fetch(mustCarry), "200 complete");
+    EXPECT_EQ(net.requests().back().body, "texto=x");
+    EXPECT_EQ(net.count("/other"), 7);
+}
+
 TEST_F(HttpLoaderTest, AListenerMayStartTheNextRequestOrClose) {
     net.serve("/bad", Answer{.status = 500, .body = "no"});
     net.serve("/good", "yes");
