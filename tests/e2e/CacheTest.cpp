@@ -130,7 +130,8 @@ TEST_F(RealCacheTest, ALargeListCostsInProportionToItsText) {
         const QString name = rt::format("{} x {} bytes", entries, pathBytes);
         SCOPED_TRACE(name.toStdString());
         ASSERT_NO_FATAL_FAILURE(answerList(rt::zlibDeflate(text)));
-        // Only the list that the service sends, as when it sends the same list on every start.
+        // The service sends this list whatever the phone holds: without a saved one the run reads a single
+        // list, as when the service answers that the saved one still holds.
         QFile::remove(app.dataFolder() + "/cache/lista.bin");
         const double cost =
             riseUpToTheQueue(rt::format("{} archivos se pueden guardar en el móvil", entries)) - ownList;
