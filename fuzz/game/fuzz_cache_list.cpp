@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return 0;
         double total = 0;
         for (const auto& entrada : lista->entradas)
-            total += entrada.size + static_cast<double>(entrada.rel.size() + entrada.path.size());
+            total +=
+                entrada.size + static_cast<double>(lista->rel(entrada).size() + lista->path(entrada).size());
         std::ignore = total;
     } catch (const rt::Error&) {
         // The launcher goes on without the list.

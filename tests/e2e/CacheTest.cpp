@@ -4,10 +4,23 @@
 #include "tests/support/PeakMemory.h"
 #include "tests/support/Testing.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 
 namespace test {
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool INSTRUMENTED = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool INSTRUMENTED = true;
+#else
+constexpr bool INSTRUMENTED = false;
+#endif
+#else
+constexpr bool INSTRUMENTED = false;
+#endif
 
 class RealCacheTest : public ::testing::Test {
 protected:
@@ -20,6 +33,18 @@ protected:
         const QString file = files_.filePath("lista");
         rt::replaceFile(file, body);
         ASSERT_EQ(app.server.command("list " + file.toUtf8()), "ok");
+    }
+
+    /// One start on the remembered session, up to the pre-download's queue: how far the memory rose.
+    double riseUpToTheQueue(const QString& listLine) {
+        app.start();
+        const PeakMemory memory(app.processId());
+        app.play();
+        EXPECT_TRUE(app.waitForLine("cola hecha"));
+        const double rise = memory.riseMb();
+        EXPECT_TRUE(app.waitForLine(listLine));
+        app.quit();
+        return rise;
     }
 
     RealApp app;
@@ -57,6 +82,64 @@ TEST_F(RealCacheTest, AListOfMillionsStoresNothingAndTheMemoryStaysLow) {
         EXPECT_TRUE(app.waitForLine("JUEGO ARRANCADO"));
         app.quit();
         EXPECT_EQ(savedList(), saved);
+    }
+}
+
+/// A list of that many entries whose `rel` has so many bytes, in folders of a file system's longest names.
+QByteArray listText(int entries, int pathBytes) {
+    QByteArray text = "QFCACHE1\tv777\n";
+    for (int i = 0; i < entries; ++i) {
+        QByteArray rel = QByteArray::number(i) + '/';
+        while (rel.size() < pathBytes)
+            rel += QByteArray(std::min<qsizetype>(200, pathBytes - rel.size() - 1), 'x') + '/';
+        rel.back() = 'p';
+        const QByteArray md5 = QCryptographicHash::hash(rel, QCryptographicHash::Md5).toHex();
+        text += rel + '\t' + md5 + '\t' + QByteArray::number(1000 + i) + '\n';
+    }
+    return text;
+}
+
+/// The held list, the versions that it adds to the game's table and the pre-download's queue, beside a start
+/// with the service's own small list.
+TEST_F(RealCacheTest, ALargeListCostsInProportionToItsText) {
+    ASSERT_EQ(app.server.command(R"(ticket {"descarga": {"modo": 2, "maxMB": 300}})"), "ok");
+    // What is freed is then given back, as without the instrumentation, though every block costs more.
+    const double instrumentation = INSTRUMENTED ? 1.5 : 1;
+    if (INSTRUMENTED) {
+        app.environment.insert("ASAN_OPTIONS",
+                               app.environment.value("ASAN_OPTIONS") + ":quarantine_size_mb=0");
+    }
+    ASSERT_NO_FATAL_FAILURE(app.start());
+    ASSERT_NO_FATAL_FAILURE(app.signIn());
+    ASSERT_TRUE(app.waitForLine("cola hecha"));
+    app.quit();
+    const double ownList = riseUpToTheQueue("se pueden guardar en el móvil");
+    RecordProperty("own list", qPrintable(rt::format("{} MB", rt::toFixed(ownList, 1))));
+
+    struct Case {
+        int entries;
+        int pathBytes;
+        /// The most that the list may cost, in times its text.
+        double times;
+    };
+    // Each entry costs the game's table a key, a version and a place of its own, some 350 bytes for a short
+    // path: there the list costs more times its text.
+    for (const auto [entries, pathBytes, times] :
+         {Case{7'700, 4'000, 3}, Case{100'000, 273, 4}, Case{100'000, 40, 9}}) {
+        const QByteArray text = listText(entries, pathBytes);
+        const QString name = rt::format("{} x {} bytes", entries, pathBytes);
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_NO_FATAL_FAILURE(answerList(rt::zlibDeflate(text)));
+        // The service sends this list whatever the phone holds: without a saved one the run reads a single
+        // list, as when the service answers that the saved one still holds.
+        QFile::remove(app.dataFolder() + "/cache/lista.bin");
+        const double cost =
+            riseUpToTheQueue(rt::format("{} archivos se pueden guardar en el móvil", entries)) - ownList;
+        const double textMb = static_cast<double>(text.size()) / (1024 * 1024);
+        RecordProperty(
+            name.toStdString(),
+            qPrintable(rt::format("{} MB for {} MB of text", rt::toFixed(cost, 1), rt::toFixed(textMb, 1))));
+        EXPECT_LT(cost, times * instrumentation * textMb);
     }
 }
 

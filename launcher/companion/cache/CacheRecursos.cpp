@@ -36,26 +36,37 @@ void CacheRecursos::pedirListaCache() {
     }
 
     cacheEstado_ = EstadoCache::Pidiendo;
-    const auto guardada =
-        leerO(std::nullopt, [this] { return leerLista(carpeta_->leerBinario(ARCHIVO_LISTA).value()); });
+    // Shared by every copy of the answer's handler, so that the list is held once and goes with the answer.
+    const auto guardada = std::make_shared<std::optional<ListaCache>>(
+        leerO(std::nullopt, [this] { return leerLista(carpeta_->leerBinario(ARCHIVO_LISTA).value()); }));
+    const QString tengo = *guardada ? (*guardada)->version : QString();
     const auto alTerminar = [this, guardada, apagados = apagados_](const Respuesta& respuesta) {
+        auto lista = std::exchange(*guardada, std::nullopt);
         if (apagados == apagados_)
-            alResponder(respuesta, guardada);
+            alResponder(respuesta, std::move(lista));
     };
-    web().api("/api/app/cache", {{"tengo", guardada ? guardada->version : QString()}}, {this, alTerminar},
-              ClienteWeb::Espera::Larga);
+    web().api("/api/app/cache", {{"tengo", tengo}}, {this, alTerminar}, ClienteWeb::Espera::Larga);
 }
 
-void CacheRecursos::alResponder(const Respuesta& respuesta, const std::optional<ListaCache>& guardada) {
+void CacheRecursos::alResponder(const Respuesta& respuesta, std::optional<ListaCache> guardada) {
     const bool buena = respuesta.estado == 200;
     if (buena && respuesta.cuerpo == "APAGADA") {
         cacheEstado_ = EstadoCache::Apagada;
         paso("caché de recursos: el servidor la tiene apagada: no se guarda nada más y se borra lo guardado");
-    } else if (buena && respuesta.cuerpo == "IGUAL" && guardada) {
-        usarLista(*guardada, format("la guardada en el móvil sigue valiendo, {} ms", respuesta.duracion));
-    } else if (respuesta.estado == 0 && guardada) {
-        usarLista(*guardada, "sin respuesta del servidor: la guardada");
-    } else if (!buena || respuesta.cuerpo.size() <= MAX_PALABRA || !usarListaNueva(respuesta)) {
+        return;
+    }
+    if (buena && respuesta.cuerpo == "IGUAL" && guardada) {
+        usarLista(std::move(*guardada),
+                  format("la guardada en el móvil sigue valiendo, {} ms", respuesta.duracion));
+        return;
+    }
+    if (respuesta.estado == 0 && guardada) {
+        usarLista(std::move(*guardada), "sin respuesta del servidor: la guardada");
+        return;
+    }
+    // Not needed any more, and a new list may be as large.
+    guardada.reset();
+    if (!buena || respuesta.cuerpo.size() <= MAX_PALABRA || !usarListaNueva(respuesta)) {
         cacheEstado_ = EstadoCache::Error;
         paso(format("caché de recursos: sin lista (HTTP {}{}, {} ms): esta partida sin caché de recursos",
                     respuesta.estado, respuesta.estado == 404 ? ": el servidor aún no la tiene" : "",
@@ -122,10 +133,15 @@ void CacheRecursos::inyectarCache() {
 void CacheRecursos::ponerVersiones() {
     const Millis inicio = now();
     const auto md5Dic = cacheJuego_->md5Dic();
-    for (const auto& entrada : cacheLista_.entradas) {
-        if (const QString clave = cacheJuego_->cacheBase() + entrada.rel; !md5Dic->contains(clave)) {
-            md5Dic->insert(clave, entrada.md5);
-            versionesPuestas_.insert(clave, entrada.md5);
+    cacheLista_.ponerBase(cacheJuego_->cacheBase());
+    // The table and the list share each key's text and each version's.
+    versionesPuestas_.assign(static_cast<std::size_t>(cacheLista_.entradas.size()), false);
+    qsizetype puestas = 0;
+    for (qsizetype i = 0; i < cacheLista_.entradas.size(); ++i) {
+        if (const auto& entrada = cacheLista_.entradas.at(i); !md5Dic->contains(entrada.clave)) {
+            md5Dic->insert(entrada.clave, entrada.md5);
+            versionesPuestas_[static_cast<std::size_t>(i)] = true;
+            ++puestas;
         }
     }
 
@@ -140,15 +156,15 @@ void CacheRecursos::ponerVersiones() {
     paso(format(
         "caché de recursos: versión puesta a {} archivos ({} ya la traían del sq) en {} ms · guardados en "
         "el móvil {} ({}){}",
-        versionesPuestas_.size(), std::ssize(cacheLista_.entradas) - versionesPuestas_.size(), now() - inicio,
-        cacheArchivos(), mb(cacheTotal()), resto));
+        puestas, cacheLista_.entradas.size() - puestas, now() - inicio, cacheArchivos(), mb(cacheTotal()),
+        resto));
     indice_->guardarIndice();
 }
 
 int CacheRecursos::quitarLosQueSobran() {
     auto sobrantes = indice_->fichas();
-    for (const auto& entrada : cacheLista_.entradas)
-        sobrantes.remove(entrada.rel);
+    for (const auto& entrada : std::as_const(cacheLista_.entradas))
+        sobrantes.remove(cacheLista_.rel(entrada).toString());
     uso_->quitarArchivos(sobrantes.keys());
     return static_cast<int>(sobrantes.size());
 }
@@ -206,13 +222,14 @@ void CacheRecursos::apagar() {
 
 void CacheRecursos::quitarVersiones() {
     const auto puestas = std::exchange(versionesPuestas_, {});
-    if (puestas.isEmpty() || !juego().cargado())
+    if (std::ranges::find(puestas, true) == puestas.end() || !juego().cargado())
         return;
     try {
         const auto md5Dic = cacheJuego_->md5Dic();
-        for (const auto& [clave, md5] : puestas.asKeyValueRange()) {
-            if (md5Dic->value(clave) == md5)
-                md5Dic->remove(clave);
+        for (qsizetype i = 0; i < std::ssize(puestas); ++i) {
+            const auto& entrada = cacheLista_.entradas.at(i);
+            if (puestas[static_cast<std::size_t>(i)] && md5Dic->value(entrada.clave) == entrada.md5)
+                md5Dic->remove(entrada.clave);
         }
     } catch (const rt::Error& error) {
         paso("caché: quitar versiones: " + error.message());

@@ -3,8 +3,6 @@
 #include "launcher/base/Funcion.h"
 #include "launcher/companion/cache/ListaCache.h"
 
-#include <QHash>
-
 namespace launcher {
 
 class CacheJuego;
@@ -33,8 +31,11 @@ public:
     /// The option is on, and the running game has the list's versions.
     bool enMarcha() const;
     const ListaCache& lista() const { return cacheLista_; }
-    /// Whether that key of the game's table of versions was put there from the list.
-    bool esVersionPuesta(const QString& clave) const { return versionesPuestas_.contains(clave); }
+    /// Whether the list's entry at that place gave the game's table of versions its key.
+    bool esVersionPuesta(qsizetype posicion) const {
+        return posicion < std::ssize(versionesPuestas_) &&
+               versionesPuestas_[static_cast<std::size_t>(posicion)];
+    }
 
     QString textoCache() const;
     /// The bytes and the files held, and the files and the bytes that needed no download in this run.
@@ -46,7 +47,7 @@ public:
     void olvidarPartida() override;
 
 private:
-    void alResponder(const Respuesta& respuesta, const std::optional<ListaCache>& guardada);
+    void alResponder(const Respuesta& respuesta, std::optional<ListaCache> guardada);
     bool usarListaNueva(const Respuesta& respuesta);
     void usarLista(ListaCache lista, const QString& motivo);
     bool faltaInyectar() const;
@@ -67,7 +68,8 @@ private:
     /// Grows when the player switches the cache off, so that an answer on its way is dropped.
     int apagados_ = 0;
     bool cacheInyectada_ = false;
-    QHash<QString, QString> versionesPuestas_;
+    /// For each list entry, whether it gave the running game's table its key and version.
+    std::vector<bool> versionesPuestas_;
 };
 
 } // namespace launcher

@@ -17,56 +17,84 @@ void ColaDescarga::prepararDescarga() {
     if (!esDireccionWeb(base))
         return;
 
-    auto primeros = delSq(base);
-    auto listados = deLaLista(base);
-    const auto guardado = [this](const Archivo& archivo) {
-        return cacheJuego_->estaGuardado(archivo.direccion);
-    };
-    const auto yaGuardados = std::erase_if(primeros, guardado) + std::erase_if(listados, guardado);
+    base_ = base;
+    lista_ = cacheRecursos_->lista();
+    delSq_ = delSq(base);
+    const auto yaGuardados = std::erase_if(
+        delSq_, [this](const DelSq& archivo) { return cacheJuego_->estaGuardado(archivo.clave); });
+    listados_ = deLaLista();
     double bytes = 0;
-    for (const Archivo& archivo : listados)
-        bytes += archivo.size;
+    for (const int i : listados_)
+        bytes += lista_.entradas.at(i).size;
 
-    descCola_ = primeros;
-    descCola_.insert(descCola_.end(), listados.begin(), listados.end());
     descT0_ = now();
     paso(format(
         "descarga completa: {} archivos por bajar ({} del sq + {} de la lista, {} sin contar los del sq) · "
         "{} ya guardados · cola hecha en {} ms",
-        total(), primeros.size(), listados.size(), mb(bytes), yaGuardados, now() - inicio));
+        total(), delSq_.size(), listados_.size(), mb(bytes),
+        yaGuardados + std::ssize(lista_.entradas) - std::ssize(listados_), now() - inicio));
 }
 
-std::vector<ColaDescarga::Archivo> ColaDescarga::delSq(const QString& base) const {
+std::vector<ColaDescarga::DelSq> ColaDescarga::delSq(const QString& base) const {
     static const QRegularExpression version(R"(\A[0-9a-f]{32}\z)");
+    const QString baseMinusculas = base.toLower();
     const auto md5Dic = cacheJuego_->md5Dic();
-    std::vector<Archivo> archivos;
-    for (const QString& clave : md5Dic->keys()) {
-        const QString md5 = md5Dic->value(clave).toString();
+    // The listed files come later, with their `rel`, which is what gets them into the index. Their keys,
+    // in the table's order, are passed over as the walk through the table meets them.
+    const std::vector<int> puestas = clavesPuestas();
+    auto puesta = puestas.begin();
+    std::vector<DelSq> archivos;
+    for (const auto& [clave, valor] : md5Dic->entries().asKeyValueRange()) {
+        while (puesta != puestas.end() && lista_.entradas[*puesta].clave < clave)
+            ++puesta;
+        if (puesta != puestas.end() && lista_.entradas[*puesta].clave == clave)
+            continue;
+        const QString md5 = valor.toString();
         const QString minusculas = clave.toLower();
-        // The listed files come later, with their `rel`, which is what gets them into the index.
-        if (version.match(md5).hasMatch() && minusculas.startsWith(base.toLower()) &&
-            !minusculas.endsWith(u".sq") && !minusculas.endsWith(u".xml") &&
-            !cacheRecursos_->esVersionPuesta(clave))
-            archivos.push_back({.origen = clave, .direccion = clave, .md5 = md5});
+        if (version.match(md5).hasMatch() && minusculas.startsWith(baseMinusculas) &&
+            !minusculas.endsWith(u".sq") && !minusculas.endsWith(u".xml"))
+            archivos.push_back({clave, md5});
     }
     return archivos;
 }
 
-std::vector<ColaDescarga::Archivo> ColaDescarga::deLaLista(const QString& base) const {
-    std::vector<Archivo> archivos;
-    for (const auto& entrada : cacheRecursos_->lista().entradas) {
-        archivos.push_back({base + entrada.path, cacheJuego_->cacheBase() + entrada.rel, entrada.md5,
-                            entrada.size, entrada.rel});
+std::vector<int> ColaDescarga::clavesPuestas() const {
+    std::vector<int> puestas;
+    for (int i = 0; i < lista_.entradas.size(); ++i) {
+        if (cacheRecursos_->esVersionPuesta(i))
+            puestas.push_back(i);
     }
-    std::ranges::stable_partition(archivos, [](const Archivo& archivo) {
-        return !archivo.rel.startsWith(u"equip/") && !archivo.rel.startsWith(u"equip_show/");
+    std::ranges::sort(puestas,
+                      [this](int a, int b) { return lista_.entradas[a].clave < lista_.entradas[b].clave; });
+    return puestas;
+}
+
+std::vector<int> ColaDescarga::deLaLista() const {
+    std::vector<int> listados;
+    for (int i = 0; i < lista_.entradas.size(); ++i) {
+        if (!cacheJuego_->estaGuardado(lista_.entradas[i].clave))
+            listados.push_back(i);
+    }
+    std::ranges::stable_partition(listados, [this](int i) {
+        const QStringView rel = lista_.rel(lista_.entradas[i]);
+        return !rel.startsWith(u"equip/") && !rel.startsWith(u"equip_show/");
     });
-    return archivos;
+    return listados;
+}
+
+ColaDescarga::Archivo ColaDescarga::archivo(int posicion) const {
+    if (posicion < std::ssize(delSq_)) {
+        const DelSq& delSq = delSq_[posicion];
+        return {.origen = delSq.clave, .direccion = delSq.clave, .md5 = delSq.md5};
+    }
+    const auto& entrada = lista_.entradas[listados_[static_cast<std::size_t>(posicion) - delSq_.size()]];
+    return {base_ + lista_.path(entrada), entrada.clave, entrada.md5, entrada.size,
+            lista_.rel(entrada).toString()};
 }
 
 std::optional<ColaDescarga::Archivo> ColaDescarga::siguiente() {
     while (descPos_ < total()) {
-        if (const Archivo& archivo = descCola_[descPos_++]; !cacheJuego_->estaGuardado(archivo.direccion))
+        if (Archivo archivo = this->archivo(descPos_++); !cacheJuego_->estaGuardado(archivo.direccion))
             return archivo;
     }
     return std::nullopt;

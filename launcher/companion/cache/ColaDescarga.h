@@ -1,6 +1,7 @@
 #pragma once
 
 #include "launcher/base/Funcion.h"
+#include "launcher/companion/cache/ListaCache.h"
 
 namespace launcher {
 
@@ -28,17 +29,32 @@ public:
     std::optional<Archivo> siguiente();
 
     int posicion() const { return descPos_; }
-    int total() const { return static_cast<int>(descCola_.size()); }
+    int total() const { return static_cast<int>(delSq_.size() + listados_.size()); }
     int segundos() const { return segundosDesde(*descT0_); }
 
 private:
-    std::vector<Archivo> delSq(const QString& base) const;
-    std::vector<Archivo> deLaLista(const QString& base) const;
+    /// A file of the game's checksum list: the key as the table writes it, and its version.
+    struct DelSq {
+        QString clave;
+        QString md5;
+    };
+
+    std::vector<DelSq> delSq(const QString& base) const;
+    /// The places of the list's entries that gave the game's table their keys, in the table's order.
+    std::vector<int> clavesPuestas() const;
+    std::vector<int> deLaLista() const;
+    Archivo archivo(int posicion) const;
 
     Usa<CacheJuego> cacheJuego_{this};
     Usa<CacheRecursos> cacheRecursos_{this};
 
-    std::vector<Archivo> descCola_;
+    // The queue holds what the game's table and the list hold already, and makes each file's addresses as
+    // it comes to it.
+    QString base_;
+    std::vector<DelSq> delSq_;
+    /// The list as it was when the queue was made, and the places in it of the files to fetch, in order.
+    ListaCache lista_;
+    std::vector<int> listados_;
     int descPos_ = 0;
     std::optional<Millis> descT0_;
 };

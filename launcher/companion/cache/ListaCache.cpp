@@ -7,13 +7,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace launcher {
 
 namespace {
 
-/// Several times what the most files that are ever kept would need.
+/// Several times what the most files that are ever kept would need: 60,000 of them with paths of a few
+/// hundred bytes come to some 15 MB.
 constexpr qsizetype MAX_LISTA = 32 * 1024 * 1024;
+constexpr QByteArrayView CABECERA = "QFCACHE1";
 constexpr int MIN_VERSION = 4;
 constexpr int MIN_MD5 = 3;
 constexpr int CAMPOS_ENTRADA = 4;
@@ -29,6 +32,35 @@ double leerTamano(QByteArrayView campo) {
     for (const char cifra : campo)
         valor = valor * 10 + (cifra - '0');
     return valor;
+}
+
+/// A resource base that fits, and most do, goes in front of `rel` in the text's own memory. The key that it
+/// makes then takes the place of `rel` instead of coming beside it, and a list of long paths costs about
+/// its text once and not twice.
+constexpr qsizetype SITIO_BASE = 64;
+
+QString conSitioParaLaBase(QByteArrayView rel) {
+    QString texto;
+    // No text has more UTF-16 units than UTF-8 bytes.
+    texto.reserve(rel.size() + SITIO_BASE);
+    texto += QString::fromUtf8(rel);
+    return texto;
+}
+
+/// Puts the new base where the old one was, in place when there is room.
+void cambiarBase(QString& clave, qsizetype antigua, const QString& base) {
+    const qsizetype rel = clave.size() - antigua;
+    const qsizetype largo = base.size() + rel;
+    if (largo > clave.capacity()) {
+        clave = base + QStringView(clave).sliced(antigua).toString();
+        return;
+    }
+    if (largo > clave.size())
+        clave.resize(largo);
+    QChar* datos = clave.data();
+    std::memmove(datos + base.size(), datos + antigua, static_cast<std::size_t>(rel) * sizeof(QChar));
+    std::copy(base.cbegin(), base.cend(), datos);
+    clave.resize(largo);
 }
 
 /// Reads the inflated list as it comes, a piece at a time, line by line. Of a line that runs on into the next
@@ -54,7 +86,10 @@ public:
 
     std::optional<ListaCache> acabar() {
         leerLinea(resto_);
-        return valida_ ? std::optional(std::move(lista_)) : std::nullopt;
+        if (!valida_)
+            return std::nullopt;
+        lista_.entradas.squeeze();
+        return std::move(lista_);
     }
 
 private:
@@ -71,12 +106,15 @@ private:
         while (!restoCompleto_) {
             const qsizetype tab = parte.indexOf('\t');
             if (tab < 0) {
-                resto_ += parte;
+                if (enCabecera())
+                    tomarDeCabecera(parte);
+                else
+                    resto_ += parte;
                 return;
             }
             ++tabsDelResto_;
             if (enCabecera() && tabsDelResto_ == 2) {
-                resto_ += parte.first(tab);
+                tomarDeCabecera(parte.first(tab));
                 restoCompleto_ = true;
                 return;
             }
@@ -85,6 +123,22 @@ private:
             resto_ += parte.first(tab + 1);
             parte = parte.sliced(tab + 1);
         }
+    }
+
+    /// A header that runs on beyond its longest version is damaged, or no header at all.
+    void tomarDeCabecera(QByteArrayView parte) {
+        constexpr qsizetype MAX_CABECERA = CABECERA.size() + 1 + qsizetype{4} * MAX_VERSION;
+        const qsizetype sitio = std::max<qsizetype>(0, MAX_CABECERA + 1 - resto_.size());
+        resto_ += parte.first(std::min(parte.size(), sitio));
+        if (resto_.size() <= MAX_CABECERA)
+            return;
+        if (resto_.startsWith(CABECERA) && resto_.at(CABECERA.size()) == '\t')
+            throw versionLarga();
+        restoCompleto_ = true;
+    }
+
+    static rt::Error versionLarga() {
+        return rt::Error(rt::format("la versión tiene más de {} caracteres", MAX_VERSION));
     }
 
     void leerLinea(QByteArrayView linea) {
@@ -111,8 +165,15 @@ private:
     }
 
     void leerCabecera(const Campos& campos) {
+        if (campos[0] != CABECERA)
+            return;
+        // Four bytes of UTF-8 make one character at the most.
+        if (campos[1].size() > qsizetype{4} * MAX_VERSION)
+            throw versionLarga();
         lista_.version = QString::fromUtf8(campos[1]);
-        valida_ = campos[0] == "QFCACHE1" && lista_.version.size() >= MIN_VERSION;
+        if (lista_.version.size() > MAX_VERSION)
+            throw versionLarga();
+        valida_ = lista_.version.size() >= MIN_VERSION;
     }
 
     void leerEntrada(const Campos& campos, int cuantos) {
@@ -124,12 +185,27 @@ private:
         QString md5 = QString::fromUtf8(campos[1]);
         if (md5.size() < MIN_MD5)
             return;
+        comprobarRuta(campos[0]);
+        comprobarRuta(campos[3]);
         ListaCache::Entrada& entrada = lista_.entradas.emplace_back();
-        entrada.rel = QString::fromUtf8(campos[0]);
+        entrada.clave = conSitioParaLaBase(campos[0]);
         entrada.md5 = std::move(md5);
         const double size = leerTamano(campos[2]);
         entrada.size = std::isfinite(size) && size > 0 ? size : 0;
-        entrada.path = campos[3].isEmpty() ? entrada.rel : QString::fromUtf8(campos[3]);
+        if (!campos[3].isEmpty() && campos[3] != campos[0])
+            entrada.path = QString::fromUtf8(campos[3]);
+    }
+
+    static void comprobarRuta(QByteArrayView ruta) {
+        if (ruta.size() > MAX_RUTA)
+            throw rt::Error(rt::format("una ruta tiene más de {} bytes", MAX_RUTA));
+        for (qsizetype desde = 0; desde < ruta.size();) {
+            const qsizetype barra = ruta.indexOf('/', desde);
+            const qsizetype hasta = barra < 0 ? ruta.size() : barra;
+            if (hasta - desde > MAX_NOMBRE)
+                throw rt::Error(rt::format("un nombre de la ruta tiene más de {} bytes", MAX_NOMBRE));
+            desde = hasta + 1;
+        }
     }
 
     /// The start of a line that the next piece goes on with, and how many of its tabs have come.
@@ -144,6 +220,18 @@ private:
 };
 
 } // namespace
+
+QString ListaCache::path(const Entrada& entrada) const {
+    return entrada.path.isNull() ? rel(entrada).toString() : entrada.path;
+}
+
+void ListaCache::ponerBase(const QString& base) {
+    if (base == base_)
+        return;
+    for (Entrada& entrada : entradas)
+        cambiarBase(entrada.clave, base_.size(), base);
+    base_ = base;
+}
 
 std::optional<ListaCache> leerLista(const QByteArray& comprimida) {
     Lector lector;

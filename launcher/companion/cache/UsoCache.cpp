@@ -28,30 +28,31 @@ void UsoCache::empezar() {
 
 void UsoCache::seguir(const ListaCache& lista) {
     const Value cola = juego().instancia(clases::LOADER_MANAGER);
-    const std::size_t fin = std::min(cachePos_ + POR_LATIDO, lista.entradas.size());
+    const std::size_t fin = std::min(cachePos_ + POR_LATIDO, static_cast<std::size_t>(lista.entradas.size()));
     for (std::size_t i = cachePos_; i < fin; ++i) {
-        if (cola.call("isLoaded", {cacheJuego_->cacheBase() + lista.entradas[i].rel}).toBool())
-            apuntarUso(lista.entradas[i]);
+        const auto& entrada = lista.entradas[static_cast<qsizetype>(i)];
+        if (cola.call("isLoaded", {entrada.clave}).toBool())
+            apuntarUso(entrada, lista.rel(entrada).toString());
     }
-    cachePos_ = fin < lista.entradas.size() ? fin : 0;
+    cachePos_ = fin < static_cast<std::size_t>(lista.entradas.size()) ? fin : 0;
     if (cachePos_ == 0 && indice_->cacheCambiado())
         cerrarPasada();
 }
 
-void UsoCache::apuntarUso(const ListaCache::Entrada& entrada) {
-    if (!cacheEnSesion_.contains(entrada.rel) && cacheAlEmpezar_.value(entrada.rel) == entrada.md5) {
+void UsoCache::apuntarUso(const ListaCache::Entrada& entrada, const QString& rel) {
+    if (!cacheEnSesion_.contains(rel) && cacheAlEmpezar_.value(rel) == entrada.md5) {
         ++cacheAciertos_;
         cacheAhorrado_ += entrada.size;
     }
-    cacheEnSesion_.insert(entrada.rel);
+    cacheEnSesion_.insert(rel);
 
-    const auto anterior = indice_->ficha(entrada.rel);
-    if (!anterior && !cacheJuego_->estaGuardado(cacheJuego_->cacheBase() + entrada.rel))
+    const auto anterior = indice_->ficha(rel);
+    if (!anterior && !cacheJuego_->estaGuardado(entrada.clave))
         return;
     if (!anterior)
         ++cacheNuevos_;
     const double bytes = anterior && anterior->md5 == entrada.md5 ? anterior->bytes : entrada.size;
-    indice_->poner(entrada.rel, {bytes, wallTime().toSecsSinceEpoch(), entrada.md5});
+    indice_->poner(rel, {bytes, wallTime().toSecsSinceEpoch(), entrada.md5});
 }
 
 void UsoCache::cerrarPasada() {

@@ -39,7 +39,7 @@ private:
         int archivos;
     };
 
-    void apuntarUso(const ListaCache::Entrada& entrada);
+    void apuntarUso(const ListaCache::Entrada& entrada, const QString& rel);
     void cerrarPasada();
     Limites limites() const;
     void recortarCache();

@@ -179,20 +179,56 @@ TEST(ResourceList, HoldsNoMoreEntriesThanTheBoundNorFieldsThanAnEntryHas) {
 
     const auto four = read("a\tabc\t1\t\nb\tabc\tx\tv2/b\n");
     ASSERT_TRUE(four);
-    EXPECT_EQ(four->entradas.at(0).path, "a");
-    EXPECT_EQ(four->entradas.at(1).path, "v2/b");
+    EXPECT_EQ(four->path(four->entradas.at(0)), "a");
+    EXPECT_EQ(four->path(four->entradas.at(1)), "v2/b");
     EXPECT_THROW(read("a\tabc\t1\tv2/a\t\n"), rt::Error);
 
     // Lines longer than the pieces in which the list is inflated.
     const QByteArray longName(40'000, 'n');
-    const auto longHeader = leerLista(
-        rt::zlibDeflate("QFCACHE1\t" + longName + "\tmore\t" + longName + "\n" + longName + "\tabc\t1\tp"));
-    ASSERT_TRUE(longHeader);
-    EXPECT_EQ(longHeader->version.size(), longName.size());
-    ASSERT_EQ(longHeader->entradas.size(), 1);
-    EXPECT_EQ(longHeader->entradas[0].rel.size(), longName.size());
-    EXPECT_EQ(longHeader->entradas[0].path, "p");
-    EXPECT_THROW(read(longName + "\tabc\t1\t" + longName + "\tx\n"), rt::Error);
+    const QByteArray version(MAX_VERSION, 'v');
+    const auto longLines = leerLista(
+        rt::zlibDeflate("QFCACHE1\t" + version + "\tmore\t" + longName + "\nr\t" + longName + "\t1\tp"));
+    ASSERT_TRUE(longLines);
+    EXPECT_EQ(longLines->version, version);
+    ASSERT_EQ(longLines->entradas.size(), 1);
+    EXPECT_EQ(longLines->entradas[0].md5.size(), longName.size());
+    EXPECT_EQ(longLines->path(longLines->entradas[0]), "p");
+    EXPECT_THROW(read("r\t" + longName + "\t1\tp\tx\n"), rt::Error);
+}
+
+/// No file system takes longer paths or names, and no version is anywhere near so long.
+TEST(ResourceList, TakesPathsAndVersionsUpToWhatAnyRealOneNeeds) {
+    const auto read = [](const QByteArray& version, const QByteArray& rel, const QByteArray& path) {
+        return leerLista(rt::zlibDeflate("QFCACHE1\t" + version + "\n" + rel + "\tabc\t1\t" + path + "\n"));
+    };
+    const QByteArray name(MAX_NOMBRE, 'n');
+    QByteArray longest = (name + '/').repeated(MAX_RUTA / (MAX_NOMBRE + 1));
+    longest += QByteArray(MAX_RUTA - longest.size(), 'x');
+    const auto held = read(QByteArray(MAX_VERSION, 'v'), longest, longest);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->rel(held->entradas.at(0)).size(), MAX_RUTA);
+    EXPECT_EQ(held->path(held->entradas.at(0)).size(), MAX_RUTA);
+    // Characters, not bytes, as the shortest version counts them.
+    EXPECT_TRUE(read(QString(MAX_VERSION, QChar(0xF1)).toUtf8(), "a", ""));
+
+    const std::tuple<QByteArray, QByteArray, QByteArray, const char*> damaged[] = {
+        {"v001", longest + 'x', "", "una ruta tiene más de 4096 bytes"},
+        {"v001", "a", longest + 'x', "una ruta tiene más de 4096 bytes"},
+        {"v001", "a/" + name + "n/b", "", "un nombre de la ruta tiene más de 255 bytes"},
+        {"v001", "a", name + 'n', "un nombre de la ruta tiene más de 255 bytes"},
+        {QByteArray(MAX_VERSION + 1, 'v'), "a", "", "la versión tiene más de 128 caracteres"},
+        {QByteArray(30'000'000, 'v'), "a", "", "la versión tiene más de 128 caracteres"},
+    };
+    for (const auto& [version, rel, path, why] : damaged) {
+        SCOPED_TRACE(why);
+        try {
+            read(version, rel, path);
+            ADD_FAILURE() << "Taken";
+        } catch (const rt::Error& error) {
+            EXPECT_EQ(error.message(), why);
+        }
+    }
+    EXPECT_FALSE(leerLista(rt::zlibDeflate(QByteArray(30'000'000, 'Q') + "\tv001\n"))) << "No header at all";
 }
 
 /// Lists of the kind that a broken or hostile server sends: a few kilobytes that inflate into millions.
@@ -229,6 +265,45 @@ TEST_F(ResourceCache, AListOfMillionsStoresNothingAndCostsLittle) {
     answerList("IGUAL");
     EXPECT_LT(riseOfPlayingAgain(), reload + 32);
     EXPECT_EQ(rig.transport().requests("/api/app/cache").back().field("tengo"), "");
+}
+
+/// Paths that no file system takes and versions that no service means: the list is damaged and nothing of it
+/// is kept, and a saved list of the kind offers no version.
+TEST_F(ResourceCache, AListBeyondWhatAnyGameNeedsIsDamaged) {
+    play();
+    const auto saved = storage().read("cache/lista.bin");
+    ASSERT_TRUE(saved);
+    const auto listOf = [](const QByteArray& version, const QString& entry) {
+        return rt::zlibDeflate("QFCACHE1\t" + version + "\n" + entry.toUtf8());
+    };
+    const QString longPath = QString("d/").repeated(MAX_RUTA / 2) + 'x';
+    const QString longName(MAX_NOMBRE + 1, 'n');
+    const QByteArray longVersion(30'000'000, 'v');
+    const std::pair<QByteArray, const char*> answers[] = {
+        {listOf("v002", line(longPath)), "una ruta tiene más de 4096 bytes"},
+        {listOf("v002", line("a.png", "1", longPath)), "una ruta tiene más de 4096 bytes"},
+        {listOf("v002", line("d/" + longName + "/a.png")), "un nombre de la ruta tiene más de 255 bytes"},
+        {listOf(QByteArray(MAX_VERSION + 1, 'v'), line("a.png")), "la versión tiene más de 128 caracteres"},
+        {listOf(longVersion, line("a.png")), "la versión tiene más de 128 caracteres"},
+    };
+    for (const auto& [body, why] : answers) {
+        SCOPED_TRACE(why);
+        answerList(body);
+        forgetJournal();
+        playAgain();
+        EXPECT_TRUE(logged(QString("caché de recursos: lista del servidor ilegible: ") + why));
+        EXPECT_TRUE(logged("esta partida sin caché de recursos"));
+        EXPECT_EQ(storage().read("cache/lista.bin"), saved);
+        EXPECT_EQ(rig.transport().requests("/api/app/cache").back().field("tengo"), "v001");
+    }
+
+    // As an older app took and kept it.
+    writePrivateFile("cache/lista.bin", listOf(longVersion, line("a.png")));
+    answerList("IGUAL");
+    forgetJournal();
+    playAgain();
+    EXPECT_EQ(rig.transport().requests("/api/app/cache").back().field("tengo"), "");
+    EXPECT_TRUE(logged("esta partida sin caché de recursos"));
 }
 
 TEST_F(ResourceCache, DamagedFilesOfItsOwnReadAsEmpty) {
