@@ -3,6 +3,8 @@
 //
 // style_parents: a chain of parents whose every style adds an attribute of its own, over the same styles
 // without parents.
+// style_parents_edited: a chain of parents made style by style with an edit of an element elsewhere between
+// every two makes, over the same chain made without.
 // filter_sets: a text field that shows every one of many filter sets at once, over one that shows three of
 // them.
 
@@ -20,6 +22,7 @@ namespace bench {
 namespace {
 
 constexpr int CHAINED_STYLES = 2000;
+constexpr int EDITED_CHAIN = 4000;
 constexpr int FILTER_SETS = 333;
 constexpr int FEW_FILTER_SETS = 3;
 
@@ -37,11 +40,14 @@ public:
         singleton<framework::ComponentFactory>().setup(*rt::Xml::parse(sheet));
     }
 
-    void showEveryStyle() {
+    /// With `between` run before each make.
+    void showEveryStyle(const std::function<void()>& between = {}) {
         auto& factory = singleton<framework::ComponentFactory>();
         const auto sets = factory.model().loadedComponentSet();
         for (const QString& set : sets->keys()) {
             for (const QString& stylename : sets->value(set).as<rt::Dictionary>()->keys()) {
+                if (between)
+                    between();
                 try {
                     if (const auto display = factory.creat(stylename).as<rt::DisplayObject>())
                         singleton<framework::LayerManager>().addToLayer(
@@ -64,13 +70,18 @@ private:
 };
 
 /// The sheet's set-up and the game's end are not timed.
-Workload showing(const QString& sheet) {
-    return [sheet](benchmark::State& state) {
+Workload showing(const QString& sheet, bool editElsewhere = false) {
+    return [sheet, editElsewhere](benchmark::State& state) {
         for (auto _ : state) {
             state.PauseTiming();
             auto game = std::make_unique<StyledGame>(sheet);
+            const auto elsewhere = rt::Xml::parse("<config><item/></config>")->child("item");
+            int edits = 0;
             state.ResumeTiming();
-            game->showEveryStyle();
+            if (editElsewhere)
+                game->showEveryStyle([&] { elsewhere->setAttribute("edit", rt::toText(++edits)); });
+            else
+                game->showEveryStyle();
             state.PauseTiming();
             game.reset();
             state.ResumeTiming();
@@ -86,6 +97,17 @@ QString chainOfStyles(bool withParents) {
             rt::format(R"(<component stylename="s{}" {} classname="com.fennick.ui.core.Component" a{}="1"/>)",
                        style, parent, style);
     }
+    return sheet + "</style>";
+}
+
+/// Each style's parent is the next; the last one has the class. Every style has its own width.
+QString chainOfWidths(int length) {
+    QString sheet = "<style name='widths'>";
+    for (int style = 0; style < length; ++style)
+        sheet += rt::format(R"(<component stylename="s{}" parentStyle="s{}" width="{}"/>)", style, style + 1,
+                            style);
+    sheet += rt::format(
+        R"(<component stylename="s{}" classname="com.fennick.ui.core.Component" height="3"/>)", length);
     return sheet + "</style>";
 }
 
@@ -105,6 +127,8 @@ QString textWithFilters(int shown) {
 }
 
 const Ratio styleParents("style_parents", showing(chainOfStyles(true)), showing(chainOfStyles(false)));
+const Ratio styleParentsEdited("style_parents_edited", showing(chainOfWidths(EDITED_CHAIN), true),
+                               showing(chainOfWidths(EDITED_CHAIN)));
 const Ratio filterSets("filter_sets", showing(textWithFilters(FILTER_SETS)),
                        showing(textWithFilters(FEW_FILTER_SETS)));
 

@@ -47,6 +47,9 @@ public:
     /// From the names of `set` elements joined by "|"; an unknown name gives an empty entry.
     rt::Filters creatFilters(const QString& filtersStyle) const;
 
+    /// How many style elements the parent merges have read so far.
+    std::size_t parentStylesRead() const { return parentStyles_.stylesRead(); }
+
     /// Hands out the next id.
     int componentID() { return COMPONENT_COUNTER++; }
     rt::Ref<rt::Object> getComponentByID(int componentid) const { return allComponents_.value(componentid); }

@@ -63,13 +63,14 @@ void ComponentModel::parseSets(const rt::Xml& componentSet, rt::Dictionary& inde
     }
 }
 
-void ComponentModel::parseStyles(const std::vector<rt::Ref<rt::Xml>>& elements, Registry& registry,
+void ComponentModel::parseStyles(const std::vector<rt::Ref<rt::Xml>>& elements, Styles& styles,
                                  rt::Dictionary& index) {
     for (const auto& element : elements) {
         const QString stylename = element->attribute("stylename");
-        if (registry.contains(stylename))
+        if (styles.elements.contains(stylename))
             throw rt::Error("样式重名。。。请注意检查!!!!!!!!" + stylename);
-        registry.insert(stylename, element);
+        styles.elements.insert(stylename, element);
+        styles.names << stylename;
         index.insert(stylename, element);
     }
 }

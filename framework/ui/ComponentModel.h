@@ -24,16 +24,18 @@ public:
     /// Each answers empty for an unknown key.
     rt::Ref<rt::Xml> getBitmapSet(const QString& classpath) const { return bitmapSets_.value(classpath); }
     rt::Ref<rt::Xml> getComonentStyle(const QString& stylename) const {
-        return componentStyle_.value(stylename);
+        return componentStyle_.elements.value(stylename);
     }
     rt::Ref<rt::Xml> getCustomObjectStyle(const QString& stylename) const {
-        return customObjectStyle_.value(stylename);
+        return customObjectStyle_.elements.value(stylename);
     }
     /// The object that a `set` element was built into, shared by all who ask.
     rt::Ref<rt::Object> getSet(const QString& key) const { return styleSets_.value(key); }
     const QStringList& allTipStyles() const { return allTipStyles_; }
-    /// Component and custom styles together; it grows with every one added.
-    qsizetype styleCount() const { return componentStyle_.size() + customObjectStyle_.size(); }
+    /// The names of the component styles, or of the custom ones, in the order in which they came. They only
+    /// grow: a style is never taken out nor replaced.
+    const QStringList& componentStyleNames() const { return componentStyle_.names; }
+    const QStringList& customObjectStyleNames() const { return customObjectStyle_.names; }
 
     /// The index: for each set's name, a map of the elements that it supplied.
     const rt::Ref<rt::Dictionary>& loadedComponentSet() const { return loadedComponentSet_; }
@@ -43,17 +45,21 @@ public:
 
 private:
     using Registry = QHash<QString, rt::Ref<rt::Xml>>;
+    struct Styles {
+        Registry elements;
+        QStringList names;
+    };
 
     void parseSets(const rt::Xml& componentSet, rt::Dictionary& index);
-    static void parseStyles(const std::vector<rt::Ref<rt::Xml>>& elements, Registry& registry,
+    static void parseStyles(const std::vector<rt::Ref<rt::Xml>>& elements, Styles& styles,
                             rt::Dictionary& index);
     void parseTips(const rt::Xml& componentSet);
     void parseBitmaps(const rt::Xml& componentSet, rt::Dictionary& index);
 
     QStringList allTipStyles_;
     Registry bitmapSets_;
-    Registry componentStyle_;
-    Registry customObjectStyle_;
+    Styles componentStyle_;
+    Styles customObjectStyle_;
     QHash<QString, rt::Ref<rt::Object>> styleSets_;
     rt::Ref<rt::Dictionary> loadedComponentSet_ = rt::Dictionary::create();
 };

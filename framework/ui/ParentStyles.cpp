@@ -67,7 +67,7 @@ rt::Ref<rt::Xml> ParentStyles::merged(const ComponentModel& model, Registry regi
     if (!style->hasAttribute(parentStyle))
         return style;
 
-    const Attributes all = resolve(styles, stylename);
+    const Attributes all = resolve(styles, registry, stylename);
     if (!all)
         throw rt::Error(rt::format("The style {} holds more than {} attributes with those of its parents.",
                                    stylename, MAX_ATTRIBUTES));
@@ -77,68 +77,92 @@ rt::Ref<rt::Xml> ParentStyles::merged(const ComponentModel& model, Registry regi
          ++attribute)
         style->appendAttribute(attribute->name, attribute->value);
     // The element holds now what it resolves to, which changes what no style resolves to, and a walk that
-    // meets it ends there.
-    changesSeen_ = rt::Xml::changes();
-    styles.resolved.remove(stylename);
+    // meets it ends there. The watch has heard only of these edits, as all others were taken before.
+    watch_.takeChanged();
+    styles.known.resolved.remove(stylename);
     return style;
 }
 
 ParentStyles::Styles ParentStyles::stylesOf(const ComponentModel& model, Registry registry) {
-    forgetIfChanged(model);
+    catchUp(model);
     if (registry == Registry::Customs)
-        return {model, &ComponentModel::getCustomObjectStyle, resolved_[1]};
-    return {model, &ComponentModel::getComonentStyle, resolved_[0]};
+        return {model, &ComponentModel::getCustomObjectStyle, known_[1]};
+    return {model, &ComponentModel::getComonentStyle, known_[0]};
 }
 
-void ParentStyles::forgetIfChanged(const ComponentModel& model) {
-    // A style added may be a parent that was missing, and an element changed may be anyone's parent.
-    const std::uint64_t changes = rt::Xml::changes();
-    if (changes == changesSeen_ && model.styleCount() == stylesSeen_)
-        return;
-    changesSeen_ = changes;
-    stylesSeen_ = model.styleCount();
-    for (Resolved& resolved : resolved_)
-        resolved.clear();
+void ParentStyles::catchUp(const ComponentModel& model) {
+    // A style added may be a parent that was missing; a style's element changed may be anyone's parent.
+    const auto added = [&](Known& known, const QStringList& names) {
+        for (; known.namesSeen < names.size(); ++known.namesSeen)
+            forget(known, names[known.namesSeen]);
+    };
+    added(known_[0], model.componentStyleNames());
+    added(known_[1], model.customObjectStyleNames());
+    for (const std::size_t number : watch_.takeChanged()) {
+        const auto& [registry, stylename] = watched_[number];
+        forget(known_[registry == Registry::Customs], stylename);
+    }
+}
+
+void ParentStyles::forget(Known& known, const QString& stylename) {
+    // Each style that read another is told once: its link is taken as it is followed, so that a loop ends.
+    QStringList forgotten{stylename};
+    while (!forgotten.isEmpty()) {
+        const QString style = forgotten.takeLast();
+        known.resolved.remove(style);
+        for (const QString& reader : known.readBy.take(style))
+            forgotten << reader;
+    }
 }
 
 // A style resolves to its own attributes followed by those of what its parent resolves to that it lacks.
 // That holds within a loop too, since the styles that a parent meets past the loop's end were met already.
 // Each style of a loop sees the others in another order, so there only the one where the walk came in is
 // kept. The walk is merged from its far end, so that the parents passed on the way are known as well.
-ParentStyles::Attributes ParentStyles::resolve(const Styles& styles, const QString& stylename) {
-    if (const auto known = styles.resolved.constFind(stylename); known != styles.resolved.cend())
+ParentStyles::Attributes ParentStyles::resolve(const Styles& styles, Registry registry,
+                                               const QString& stylename) {
+    if (const auto known = styles.known.resolved.constFind(stylename); known != styles.known.resolved.cend())
         return *known;
-    const Walk walk = ParentStyles::walk(styles, stylename);
+    const Walk walk = ParentStyles::walk(styles, registry, stylename);
     Attributes merged = walk.rest;
     for (std::size_t step = walk.styles.size(); step-- > 0;) {
         const auto& [name, own] = walk.styles[step];
         merged = withParents(own, merged);
         if (!walk.loopsBackTo || step <= *walk.loopsBackTo)
-            styles.resolved.insert(name, merged);
+            styles.known.resolved.insert(name, merged);
     }
     return merged;
 }
 
-ParentStyles::Walk ParentStyles::walk(const Styles& styles, const QString& stylename) {
+ParentStyles::Walk ParentStyles::walk(const Styles& styles, Registry registry, const QString& stylename) {
+    Known& known = styles.known;
     Walk walk;
     QHash<QString, std::size_t> met;
     for (QString name = stylename;;) {
         const auto element = styles.find(name);
         if (!element)
             break;
-        if (const auto known = styles.resolved.constFind(name); known != styles.resolved.cend()) {
-            walk.rest = *known;
+        if (const auto resolved = known.resolved.constFind(name); resolved != known.resolved.cend()) {
+            walk.rest = *resolved;
             break;
         }
+        if (!known.watched.contains(name)) {
+            known.watched.insert(name);
+            watch_.watch(*element, watched_.size());
+            watched_.emplace_back(registry, name);
+        }
+        ++stylesRead_;
         met.insert(name, walk.styles.size());
         walk.styles.emplace_back(name, ownAttributes(*element));
         if (!element->hasAttribute(parentStyle))
             break;
-        name = element->attribute(parentStyle);
-        if (const auto before = met.constFind(name); before != met.cend()) {
+        const QString parent = element->attribute(parentStyle);
+        known.readBy[parent].insert(name);
+        if (const auto before = met.constFind(parent); before != met.cend()) {
             walk.loopsBackTo = *before;
             break;
         }
+        name = parent;
     }
     return walk;
 }

@@ -2,6 +2,8 @@
 
 #include "framework/ui/ComponentModel.h"
 
+#include <QSet>
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -14,7 +16,9 @@ namespace framework {
 /// parents among component styles, custom ones among custom ones.
 ///
 /// What each style met on the way resolves to is kept, so that making every style of a long chain walks it
-/// once. That holds while no style is added and nobody else changes an element.
+/// once. It is forgotten only where it can be wrong: for a style whose element, or whose parent's, or
+/// further up, has changed since, and for those whose chain ended at a missing parent that has come since.
+/// Edits of other elements leave it.
 class ParentStyles {
 public:
     enum class Registry { Components, Customs };
@@ -27,31 +31,47 @@ public:
     /// attributes, throws an Error and leaves the element as it was.
     rt::Ref<rt::Xml> merged(const ComponentModel& model, Registry registry, const QString& stylename);
 
+    /// How many style elements have been read to work out what styles resolve to. What is kept spares
+    /// reading them again.
+    std::size_t stylesRead() const { return stylesRead_; }
+
 private:
     using Attribute = rt::Xml::Attribute;
     /// A style's attributes with those of its parents, in order and without parentStyle. None when it would
     /// hold too many.
     using Attributes = std::shared_ptr<const std::vector<Attribute>>;
-    using Resolved = QHash<QString, Attributes>;
+
+    /// What is known of the styles of one registry.
+    struct Known {
+        QHash<QString, Attributes> resolved;
+        /// For each name that a style named as its parent, registered or not, the styles that read it.
+        QHash<QString, QSet<QString>> readBy;
+        /// The styles whose elements are watched.
+        QSet<QString> watched;
+        qsizetype namesSeen = 0;
+    };
 
     struct Walk;
     /// One registry, and what is known of its styles.
     struct Styles {
         const ComponentModel& model;
         rt::Ref<rt::Xml> (ComponentModel::*lookUp)(const QString&) const;
-        Resolved& resolved;
+        Known& known;
 
         rt::Ref<rt::Xml> find(const QString& stylename) const { return (model.*lookUp)(stylename); }
     };
 
     Styles stylesOf(const ComponentModel& model, Registry registry);
-    void forgetIfChanged(const ComponentModel& model);
-    static Attributes resolve(const Styles& styles, const QString& stylename);
-    static Walk walk(const Styles& styles, const QString& stylename);
+    void catchUp(const ComponentModel& model);
+    static void forget(Known& known, const QString& stylename);
+    Attributes resolve(const Styles& styles, Registry registry, const QString& stylename);
+    Walk walk(const Styles& styles, Registry registry, const QString& stylename);
 
-    std::array<Resolved, 2> resolved_;
-    std::uint64_t changesSeen_ = 0;
-    qsizetype stylesSeen_ = 0;
+    std::array<Known, 2> known_;
+    rt::XmlWatch watch_;
+    /// The style that each number of the watch stands for.
+    std::vector<std::pair<Registry, QString>> watched_;
+    std::size_t stylesRead_ = 0;
 };
 
 } // namespace framework

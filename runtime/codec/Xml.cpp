@@ -3,8 +3,21 @@
 #include "runtime/core/DefineClass.h"
 
 #include <sstream>
+#include <unordered_map>
 
 namespace rt {
+
+/// A document, and who watches which of its elements. Elements are never taken out of a document, so that
+/// an element is known by its node for as long as the document lives.
+struct Xml::Tree {
+    struct Watcher {
+        std::weak_ptr<XmlWatch::Changed> changed;
+        std::size_t number;
+    };
+
+    pugi::xml_document nodes;
+    std::unordered_map<const pugi::xml_node_struct*, std::vector<Watcher>> watchers;
+};
 
 namespace {
 
@@ -31,18 +44,37 @@ Ref<Xml> Xml::parse(const QString& text) {
 }
 
 Ref<Xml> Xml::parseUtf8(QByteArrayView bytes) {
-    const auto document = std::make_shared<pugi::xml_document>();
+    const auto document = std::make_shared<Tree>();
     const auto result =
-        document->load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
+        document->nodes.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result && !isBlank(bytes))
         throw Error("TypeError", errors::malformedXml,
                     format("The XML is malformed at offset {}: {}.", result.offset, result.description()));
-    return view(document, document->document_element());
+    return view(document, document->nodes.document_element());
 }
 
 Ref<Xml> Xml::create(const QString& name) {
-    const auto document = std::make_shared<pugi::xml_document>();
-    return view(document, document->append_child(name.toUtf8().constData()));
+    const auto document = std::make_shared<Tree>();
+    return view(document, document->nodes.append_child(name.toUtf8().constData()));
+}
+
+void Xml::changed() const {
+    const auto watched = document_->watchers.find(element_.internal_object());
+    if (watched == document_->watchers.end())
+        return;
+    std::erase_if(watched->second, [](const Tree::Watcher& watcher) {
+        const auto changed = watcher.changed.lock();
+        if (changed)
+            changed->insert(watcher.number);
+        return !changed;
+    });
+}
+
+void XmlWatch::watch(const Xml& element, std::size_t number) {
+    auto& watchers = element.document_->watchers[element.element_.internal_object()];
+    // Those that are gone are dropped here too, so that an element watched again and again keeps few.
+    std::erase_if(watchers, [](const Xml::Tree::Watcher& watcher) { return watcher.changed.expired(); });
+    watchers.push_back({changed_, number});
 }
 
 QString Xml::name() const {

@@ -4,11 +4,13 @@
 
 #include <pugixml.hpp>
 
-#include <atomic>
+#include <QSet>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -46,9 +48,6 @@ public:
     /// For a name that the element does not have yet: unlike `setAttribute`, it does not look for it first.
     void appendAttribute(const QString& name, const QString& value);
     void removeAttribute(const QString& name);
-    /// How many changes all elements have had so far. What is derived from elements and kept holds while it
-    /// stays the same.
-    static std::uint64_t changes() { return changes_.load(std::memory_order_relaxed); }
 
     /// Elements in document order: those of that name, or all when the name is empty.
     std::vector<Ref<Xml>> children(const QString& name = {}) const;
@@ -69,19 +68,40 @@ public:
     QString toString() const override;
 
 private:
-    using Document = std::shared_ptr<pugi::xml_document>;
+    friend class XmlWatch;
+    struct Tree;
+    using Document = std::shared_ptr<Tree>;
 
     Xml(Document document, pugi::xml_node element)
         : Object(PlainData{}), document_(std::move(document)), element_(element) {}
 
     static Ref<Xml> view(const Document& document, pugi::xml_node element);
 
-    static void changed() { changes_.fetch_add(1, std::memory_order_relaxed); }
-
-    static inline std::atomic<std::uint64_t> changes_ = 0;
+    /// Tells those who watch the element.
+    void changed() const;
 
     Document document_;
     pugi::xml_node element_;
+};
+
+/// Hears which of the elements that it watches have changed, through whatever view of them, for as long as it
+/// lives. What is worked out from a few elements can so be kept while the rest of the program edits others.
+/// Each element is known by the number it is watched under. Like the elements, it is for one thread.
+class XmlWatch {
+public:
+    XmlWatch() = default;
+    XmlWatch(const XmlWatch&) = delete;
+    XmlWatch& operator=(const XmlWatch&) = delete;
+
+    void watch(const Xml& element, std::size_t number);
+    /// The numbers of the elements changed since the last call, each once.
+    QSet<std::size_t> takeChanged() { return std::exchange(*changed_, {}); }
+
+private:
+    friend class Xml;
+    using Changed = QSet<std::size_t>;
+
+    std::shared_ptr<Changed> changed_ = std::make_shared<Changed>();
 };
 
 } // namespace rt

@@ -1,5 +1,6 @@
 #include "framework/ui/core/Component.h"
 #include "framework/instance/ComponentGroupManager.h"
+#include "framework/utils/ObjectUtils.h"
 #include "tests/framework/ui/StyleTest.h"
 
 #include <QSet>
@@ -27,8 +28,31 @@ const auto registration = rt::defineClass<Panel, Component>(test::StyleTest::uni
                               .constructor()
                               .field("group", &Panel::group);
 
+/// Art that no sheet lists.
+struct Swatch final : rt::BitmapData {
+    Swatch() : BitmapData(4, 4) {}
+};
+
+const auto swatch =
+    rt::defineClass<Swatch, rt::BitmapData>(test::StyleTest::unit, "test.Swatch").constructor();
+
 struct Components : test::StyleTest {
     rt::Ref<Panel> panel(const QString& style) { return factory().creat(style).as<Panel>(); }
+
+    /// The sheet's root is kept, for other views of its elements than those of the registries.
+    rt::Ref<rt::Xml> addSheet(const QString& elements, const QString& setName = "test") {
+        const auto sheet = rt::Xml::parse(rt::format("<style name='{}'>{}</style>", setName, elements));
+        factory().setup(*sheet);
+        return sheet;
+    }
+
+    static rt::Ref<rt::Xml> viewOf(const rt::Xml& sheet, const QString& stylename) {
+        for (const auto& style : sheet.descendants("component")) {
+            if (style->attribute("stylename") == stylename)
+                return style;
+        }
+        return nullptr;
+    }
 
     QString errorOf(const std::function<void()>& action) {
         try {
@@ -191,6 +215,8 @@ struct PlainStyles {
 
 TEST_F(Components, StylesMadeChangedAndAddedInAnyOrderMergeAsTheyRead) {
     std::mt19937 random(19);
+    // Which view of a style is edited, apart, so that the sheets and steps stay those above.
+    std::mt19937 views(25);
     const auto below = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
     constexpr int styles = 7;
     for (int trial = 0; trial < 150; ++trial) {
@@ -217,12 +243,15 @@ TEST_F(Components, StylesMadeChangedAndAddedInAnyOrderMergeAsTheyRead) {
             expected.styles.insert(name(style), attributes);
             set += element;
         }
-        addStyles(set, rt::format("t{}", trial));
+        const auto sheet = addSheet(set, rt::format("t{}", trial));
 
         QStringList steps;
         for (int step = 0; step < 12; ++step) {
             const int style = below(styles);
-            const auto element = factory().model().getComonentStyle(name(style));
+            auto element = factory().model().getComonentStyle(name(style));
+            if (const auto inSheet = viewOf(*sheet, name(style)); inSheet && views() % 2)
+                element = inSheet;
+            sheet->setAttribute("step", rt::toText(step));
             switch (below(6)) {
             case 0: {
                 const QString attribute = rt::format("p{}", below(4));
@@ -294,6 +323,65 @@ TEST_F(Components, ALongChainOfParentsIsWalkedOnce) {
     EXPECT_EQ(panel("y")->height(), 0);
     addStyles(R"(<component stylename="m" height="3"/>)", "late");
     EXPECT_EQ(panel("z")->height(), 3);
+}
+
+TEST_F(Components, EditsOfOtherElementsBetweenMakesLeaveWhatStylesResolveTo) {
+    // Had any edit anywhere cleared what is known, each style would walk the rest of the chain again.
+    constexpr int length = 4'000;
+    QString chain = R"(<note source="ui.swf"/><bitmapData resourceLink="art.Listed" width="4" height="4"/>)";
+    for (int style = 0; style < length; ++style)
+        chain += rt::format(R"(<component stylename="s{}" parentStyle="s{}" width="{}"/>)", style, style + 1,
+                            style);
+    chain += rt::format(R"(<component stylename="s{}" classname="test.Panel" height="3"/>)", length);
+    const auto sheet = addSheet(chain);
+    const auto other = rt::Xml::parse("<config><item/></config>");
+
+    const std::function<void(int)> edits[] = {
+        [&](int step) { sheet->child("note")->setAttribute("source", rt::format("ui{}.swf", step)); },
+        [&](int step) { other->child("item")->setAttribute("n", rt::toText(step)); },
+        [&](int step) {
+            ObjectUtils::combineXML(other->child("item"), rt::Xml::parse(rt::format("<d a{}='1'/>", step)));
+        },
+        [&](int) { factory().creatBitmap("test.Swatch"); },
+        [&](int step) { sheet->child("bitmapData")->setAttribute("width", rt::toText(step % 5)); },
+    };
+    for (int style = 0; style < length; ++style) {
+        ASSERT_EQ(panel(rt::format("s{}", style))->width(), style);
+        ASSERT_EQ(factory().parentStylesRead(), std::size_t(length + 1)) << "after s" << style;
+        edits[style % std::size(edits)](style);
+    }
+}
+
+TEST_F(Components, AStyleEditedThroughAnotherViewOfItsElementReachesTheChildrenMadeAfterIt) {
+    const auto sheet = addSheet(R"(<component stylename="top" classname="test.Panel" height="2"/>
+                                   <component stylename="parent" parentStyle="top" width="1"/>
+                                   <component stylename="first" parentStyle="parent"/>
+                                   <component stylename="second" parentStyle="parent"/>
+                                   <component stylename="third" parentStyle="parent"/>
+                                   <component stylename="elsewhere" parentStyle="base" width="4"/>
+                                   <component stylename="base" classname="test.Panel" height="9"/>
+                                   <component stylename="otherChild" parentStyle="elsewhere"/>)");
+    const auto made = [&](const char* style, std::size_t reads) {
+        const std::size_t before = factory().parentStylesRead();
+        const auto component = panel(style);
+        EXPECT_EQ(factory().parentStylesRead() - before, reads) << style;
+        return QSizeF(component->width(), component->height());
+    };
+    EXPECT_EQ(made("first", 3), QSizeF(1, 2));
+    EXPECT_EQ(made("otherChild", 3), QSizeF(4, 9));
+
+    viewOf(*sheet, "parent")->setAttribute("width", "5");
+    // Only what read the parent is worked out again; the other chain is still known.
+    EXPECT_EQ(made("second", 2), QSizeF(5, 2));
+    EXPECT_EQ(made("elsewhere", 0), QSizeF(4, 9));
+
+    // A merge onto the grandparent's element reaches the grandchildren through the parent.
+    ObjectUtils::combineXML(viewOf(*sheet, "top"), rt::Xml::parse(R"(<d height="7" tipGapV="6"/>)"));
+    viewOf(*sheet, "top")->setAttribute("height", "8");
+    const auto third = panel("third");
+    EXPECT_EQ(QSizeF(third->width(), third->height()), QSizeF(5, 8));
+    EXPECT_EQ(third->tipGapV(), 6);
+    EXPECT_EQ(panel("first")->tipGapV(), 0);
 }
 
 TEST_F(Components, AStyleThatWouldHoldMoreAttributesWithItsParentsThanAClassHasPropertiesIsAnError) {

@@ -81,4 +81,33 @@ TEST(Codec, XmlElementsOutliveTheirRootAndKeepAttributeOrder) {
         EXPECT_THROW(Xml::parse(malformed), Error) << malformed;
 }
 
+TEST(Codec, AWatchHearsOfItsElementsThroughAnyViewAndOfNoOthers) {
+    const auto root = Xml::parse("<r><a/><b/><c/></r>");
+    const auto a = root->child("a");
+    auto watch = std::make_unique<XmlWatch>();
+    XmlWatch second;
+    watch->watch(*a, 1);
+    watch->watch(*root->child("b"), 2);
+    second.watch(*root->child("b"), 7);
+
+    root->child("c")->setAttribute("x", "1");
+    Xml::parse("<a/>")->setAttribute("x", "1");
+    root->setAttribute("x", "1");
+    EXPECT_TRUE(watch->takeChanged().isEmpty());
+
+    // Each view of an element is a new one: the watch knows the element, not the view.
+    root->child("b")->appendAttribute("x", "1");
+    root->descendants("b")[0]->setAttribute("x", "2");
+    a->removeAttribute("none");
+    EXPECT_EQ(watch->takeChanged(), QSet<std::size_t>({1, 2}));
+    EXPECT_EQ(second.takeChanged(), QSet<std::size_t>({7}));
+    EXPECT_TRUE(watch->takeChanged().isEmpty());
+
+    // A watch that is gone is no longer told, and the elements can still be changed.
+    watch.reset();
+    root->child("b")->setAttribute("x", "3");
+    a->setAttribute("x", "3");
+    EXPECT_EQ(second.takeChanged(), QSet<std::size_t>({7}));
+}
+
 } // namespace
