@@ -30,6 +30,13 @@ bool rechazoDelServicio(const Respuesta& respuesta) {
            respuesta.estado != PROXY_SIN_PERMISO;
 }
 
+/// The service stored the report only when it says so plainly. Any other `ok` (the text "false", say) is a
+/// doubt, and a report in doubt goes on as one that did not arrive: at worst it arrives twice, never not at
+/// all.
+bool guardado(const QJsonObject& json) {
+    return json["ok"] == QJsonValue(true);
+}
+
 } // namespace
 
 // VezAnterior reads the lines about sending at the next start, so their wording is fixed.
@@ -83,7 +90,7 @@ QString EnvioDiag::textoPara(const QString& motivo, const QString* diario) const
 // leaves it owed, and so does a pause that the service asks for, since it kept nothing.
 void EnvioDiag::alResponder(const Envio& envio, const Respuesta& respuesta) {
     const QJsonObject json = respuesta.json();
-    if (comoCierto(json["ok"])) {
+    if (guardado(json)) {
         const QString archivo = comoTexto(json["archivo"]);
         paso(format("diagnóstico enviado por HTTPS ({})", archivo));
         if (envio.deuda)
@@ -94,7 +101,7 @@ void EnvioDiag::alResponder(const Envio& envio, const Respuesta& respuesta) {
         return;
     }
 
-    const QString error = comoTexto(json["error"]);
+    const QString error = respuesta.errorDelServicio();
     paso(format("el diagnóstico no llegó por HTTPS (HTTP {}{})", respuesta.estado,
                 error.isEmpty() ? "" : ": " + error),
          respuesta.estado == 0 || respuesta.estado >= ERROR_DEL_SERVIDOR);
