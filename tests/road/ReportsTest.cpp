@@ -107,24 +107,19 @@ TEST_F(Reports, OnlyTheServicesOwnRefusalSettlesAnOwedJournal) {
     allowErrors("no llegó por HTTPS");
     allowErrors("843");
     transport.injectOnPort(POLICY_PORT, Fault::Unreachable);
-    constexpr const char* REFUSAL = R"({"error":"no"})";
-    const struct {
+    struct Case {
         int status;
         const char* body;
         int tries;
-    } cases[] = {{500, REFUSAL, 3},
-                 {502, REFUSAL, 3},
-                 {503, REFUSAL, 3},
-                 {504, REFUSAL, 3},
-                 {511, REFUSAL, 3},
-                 {407, REFUSAL, 3},
-                 {400, REFUSAL, 1},
-                 {403, REFUSAL, 1},
-                 {404, REFUSAL, 1},
-                 {410, REFUSAL, 1},
-                 {200, "<html>Bienvenido a la red</html>", 3},
-                 {200, R"({"ok":"false","archivo":"x.txt"})", 3},
-                 {200, R"({"ok":1})", 3}};
+    };
+    std::vector<Case> cases;
+    for (const int status : {500, 502, 503, 504, 511, 407, 408})
+        cases.push_back({status, R"({"error":"no"})", 3});
+    for (const int status : {400, 403, 404, 410})
+        cases.push_back({status, R"({"error":"no"})", 1});
+    for (const char* body :
+         {"<html>Bienvenido a la red</html>", R"({"ok":"false","archivo":"x.txt"})", R"({"ok":1})"})
+        cases.push_back({200, body, 3});
     for (const auto& [status, body, tries] : cases) {
         endRun("A");
         writePrivateFile("diag_pendiente.txt", {});

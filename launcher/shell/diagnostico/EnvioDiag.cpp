@@ -20,14 +20,16 @@ constexpr int PRIMER_RECHAZO = 400;
 constexpr int ERROR_DEL_SERVIDOR = 500;
 /// A proxy that wants to be signed in to answers with it, in the service's place.
 constexpr int PROXY_SIN_PERMISO = 407;
+/// The server, or a gateway before it, gave up waiting for the whole report: it has not got it.
+constexpr int ESPERA_AGOTADA = 408;
 constexpr int MAX_CITA = 160;
 
 /// A refusal that the service itself gave, which sending the report again would not change. A 5xx comes as
 /// well from a gateway or a portal (511) that stands between, and a 407 from a proxy: the report then never
-/// reached the service.
+/// reached the service. Nor did it with a 408, which says that the report did not come whole in time.
 bool rechazoDelServicio(const Respuesta& respuesta) {
     return respuesta.llego() && respuesta.estado >= PRIMER_RECHAZO && respuesta.estado < ERROR_DEL_SERVIDOR &&
-           respuesta.estado != PROXY_SIN_PERMISO;
+           respuesta.estado != PROXY_SIN_PERMISO && respuesta.estado != ESPERA_AGOTADA;
 }
 
 /// The service stored the report only when it says so plainly. Any other `ok` (the text "false", say) is a
