@@ -2,6 +2,7 @@
 
 #include "launcher/base/Configuracion.h"
 #include "launcher/base/Sesion.h"
+#include "launcher/base/Textos.h"
 #include "runtime/net/HttpLoader.h"
 
 #include <QJsonDocument>
@@ -10,6 +11,14 @@ namespace launcher {
 
 QJsonObject Respuesta::json() const {
     return QJsonDocument::fromJson(cuerpo).object();
+}
+
+QString Respuesta::errorDelServicio() const {
+    const QJsonValue error = json().value("error");
+    if (!error.isString() && !error.isDouble())
+        return {};
+    const QString palabras = comoTexto(error);
+    return palabras.trimmed().isEmpty() ? QString() : palabras;
 }
 
 Ref<rt::HttpLoader> ClienteWeb::pedir(const rt::HttpRequest& peticion, AlTerminar alTerminar) {

@@ -43,6 +43,10 @@ struct Respuesta {
     QString textoError() const { return error ? error->message() : QString(); }
     /// Empty when the body is not a JSON object.
     QJsonObject json() const;
+    /// The words that the service gives in its `error`, or "" when it gives none: a member that is neither
+    /// a text nor a number (`false`, say, as some services write where there was no error), or only blanks,
+    /// has none to show.
+    QString errorDelServicio() const;
 };
 
 /// Makes all of the launcher's HTTP requests. Each calls back exactly once, unless its loader is closed.

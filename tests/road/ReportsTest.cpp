@@ -101,18 +101,30 @@ TEST_F(Reports, AnOlderReportThatArrivesLateIsNotTakenForTheRunsOwn) {
 
 // Only the service settles a report. What a gateway, a portal or a proxy answers in its place leaves the
 // journal owed, as a failure in the network does, for three starts at most; the service's own refusals
-// settle it at once. The fallback is tried after each.
+// settle it at once. The fallback is tried after each. An `ok` that is not plainly true leaves a doubt,
+// which is no delivery either.
 TEST_F(Reports, OnlyTheServicesOwnRefusalSettlesAnOwedJournal) {
     allowErrors("no llegó por HTTPS");
     allowErrors("843");
     transport.injectOnPort(POLICY_PORT, Fault::Unreachable);
-    const std::pair<int, int> statusAndTries[] = {{500, 3}, {502, 3}, {503, 3}, {504, 3}, {511, 3},
-                                                  {407, 3}, {400, 1}, {403, 1}, {404, 1}, {410, 1}};
-    for (const auto& [status, tries] : statusAndTries) {
+    struct Case {
+        int status;
+        const char* body;
+        int tries;
+    };
+    std::vector<Case> cases;
+    for (const int status : {500, 502, 503, 504, 511, 407, 408})
+        cases.push_back({status, R"({"error":"no"})", 3});
+    for (const int status : {400, 403, 404, 410})
+        cases.push_back({status, R"({"error":"no"})", 1});
+    for (const char* body :
+         {"<html>Bienvenido a la red</html>", R"({"ok":"false","archivo":"x.txt"})", R"({"ok":1})"})
+        cases.push_back({200, body, 3});
+    for (const auto& [status, body, tries] : cases) {
         endRun("A");
         writePrivateFile("diag_pendiente.txt", {});
         transport.forgetRequests();
-        transport.serve(ENDPOINT, {.status = status, .body = R"({"error":"no"})"});
+        transport.serve(ENDPOINT, {.status = status, .body = body});
         int fallbacks = 0;
         for (int i = 0; i < 4; ++i) {
             start();
@@ -120,12 +132,12 @@ TEST_F(Reports, OnlyTheServicesOwnRefusalSettlesAnOwedJournal) {
             fallbacks += count("el puerto 843 tampoco responde");
             if (i == 2) {
                 EXPECT_EQ(logged("(sesion-anterior) se deja sin enviar: no llegó en 3 intentos"), tries == 3)
-                    << status;
+                    << status << body;
             }
             kill();
         }
-        EXPECT_EQ(tried(), QStringList(tries, "sesion-anterior A")) << status;
-        EXPECT_EQ(fallbacks, tries) << status;
+        EXPECT_EQ(tried(), QStringList(tries, "sesion-anterior A")) << status << body;
+        EXPECT_EQ(fallbacks, tries) << status << body;
     }
 }
 

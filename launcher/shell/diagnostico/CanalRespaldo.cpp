@@ -6,12 +6,17 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace launcher {
 
 namespace {
 
 /// For connecting, and then for every piece of the answer.
 constexpr Millis PLAZO = 15'000;
+/// For all of it, so that a server that sends its answer a byte now and then ends it as well. A report is
+/// sent and confirmed within a second or two.
+constexpr Millis PLAZO_TOTAL = 60'000;
 constexpr int MAX_RESPUESTA = 4096;
 
 constexpr QLatin1StringView MARCA("QFDIAG-");
@@ -44,6 +49,7 @@ public:
         socket_->addEventListener(rt::IOErrorEvent::IO_ERROR, {this, &Intercambio::alFallar});
         socket_->addEventListener(rt::SecurityErrorEvent::SECURITY_ERROR, {this, &Intercambio::alProhibirse});
         socket_->setTimeout(PLAZO);
+        hasta_ = now() + PLAZO_TOTAL;
         try {
             socket_->connect(host, puerto);
             esperar();
@@ -55,7 +61,8 @@ public:
 private:
     void esperar() {
         plazo_.cancel();
-        plazo_ = after(PLAZO, [this] { noResponde("tiempo agotado"); });
+        const Millis queda = std::clamp<Millis>(hasta_ - now(), 0, PLAZO);
+        plazo_ = after(queda, [this] { noResponde("tiempo agotado"); });
     }
 
     void alConectar() {
@@ -97,6 +104,7 @@ private:
     QByteArray recibido_;
     AlTerminar alTerminar_;
     rt::Task plazo_;
+    Millis hasta_ = 0;
 };
 
 } // namespace

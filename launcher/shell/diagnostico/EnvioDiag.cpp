@@ -20,14 +20,23 @@ constexpr int PRIMER_RECHAZO = 400;
 constexpr int ERROR_DEL_SERVIDOR = 500;
 /// A proxy that wants to be signed in to answers with it, in the service's place.
 constexpr int PROXY_SIN_PERMISO = 407;
+/// The server, or a gateway before it, gave up waiting for the whole report: it has not got it.
+constexpr int ESPERA_AGOTADA = 408;
 constexpr int MAX_CITA = 160;
 
 /// A refusal that the service itself gave, which sending the report again would not change. A 5xx comes as
 /// well from a gateway or a portal (511) that stands between, and a 407 from a proxy: the report then never
-/// reached the service.
+/// reached the service. Nor did it with a 408, which says that the report did not come whole in time.
 bool rechazoDelServicio(const Respuesta& respuesta) {
     return respuesta.llego() && respuesta.estado >= PRIMER_RECHAZO && respuesta.estado < ERROR_DEL_SERVIDOR &&
-           respuesta.estado != PROXY_SIN_PERMISO;
+           respuesta.estado != PROXY_SIN_PERMISO && respuesta.estado != ESPERA_AGOTADA;
+}
+
+/// The service stored the report only when it says so plainly. Any other `ok` (the text "false", say) is a
+/// doubt, and a report in doubt goes on as one that did not arrive: at worst it arrives twice, never not at
+/// all.
+bool guardado(const QJsonObject& json) {
+    return json["ok"] == QJsonValue(true);
 }
 
 } // namespace
@@ -83,7 +92,7 @@ QString EnvioDiag::textoPara(const QString& motivo, const QString* diario) const
 // leaves it owed, and so does a pause that the service asks for, since it kept nothing.
 void EnvioDiag::alResponder(const Envio& envio, const Respuesta& respuesta) {
     const QJsonObject json = respuesta.json();
-    if (comoCierto(json["ok"])) {
+    if (guardado(json)) {
         const QString archivo = comoTexto(json["archivo"]);
         paso(format("diagnóstico enviado por HTTPS ({})", archivo));
         if (envio.deuda)
@@ -94,7 +103,7 @@ void EnvioDiag::alResponder(const Envio& envio, const Respuesta& respuesta) {
         return;
     }
 
-    const QString error = comoTexto(json["error"]);
+    const QString error = respuesta.errorDelServicio();
     paso(format("el diagnóstico no llegó por HTTPS (HTTP {}{})", respuesta.estado,
                 error.isEmpty() ? "" : ": " + error),
          respuesta.estado == 0 || respuesta.estado >= ERROR_DEL_SERVIDOR);

@@ -16,7 +16,7 @@ constexpr Millis ESPERA_MAXIMA_AL_SALIR = 1500;
 }
 
 QString errorDelServicio(const Respuesta& respuesta, const QString& siFalta) {
-    const QString error = comoTexto(respuesta.json().value("error"));
+    const QString error = respuesta.errorDelServicio();
     return error.isEmpty() ? siFalta : error;
 }
 

@@ -213,6 +213,20 @@ TEST_F(Diagnostics, TheFallbackChannelEndsOnceWhateverThePeerDoes) {
         press("Enviar", 16'000);
         EXPECT_EQ(takeErrors(line), 1);
     }
+
+    // A byte every few seconds keeps no piece waiting too long, but the whole answer has its time too.
+    TcpPeer dripping;
+    rig.transport().listen({}, 843, [&](TcpPeer accepted) {
+        dripping = std::move(accepted);
+        return [](const QByteArray&) {};
+    });
+    tap("Enviar");
+    for (int i = 0; i < 14; ++i) {
+        rig.advance(5000);
+        dripping.send(".");
+    }
+    EXPECT_EQ(takeErrors("ERROR el puerto 843 tampoco responde: tiempo agotado"), 1);
+    EXPECT_FALSE(rig.transport().connections().back().isOpen);
 }
 
 TEST_F(Diagnostics, AnAutomaticReportWaitsForTheForeground) {

@@ -137,6 +137,7 @@ TEST_F(StartScreen, EveryFailedSignInLeavesAFormThatWorks) {
         {{200, "[1]"}, "No se pudo iniciar sesión (200)."},
         {{500, R"({"ok":null,"error":null})"}, "No se pudo iniciar sesión (500)."},
         {{403, R"({"error":4711})"}, "4711"},
+        {{403, R"({"ok":false,"error":false})"}, "No se pudo iniciar sesión (403)."},
         {{200, R"({"ok":true,"token":null,"usuario":[],"nombre":{}})"},
          "El servidor no ha dado una sesión válida."},
     };
@@ -181,6 +182,9 @@ TEST_F(StartScreen, ASignInWithoutAUsableTokenFailsAndStoresNothing) {
         {QString(5000, 't')},
         {" abc"},
         {"abc ", OWN_WORDS},
+        // Where there was no error some services say so: that leaves the launcher's words.
+        {std::nullopt, false},
+        {std::nullopt, " "},
     };
     allowErrors("no trae un token de sesión válido");
     start();
@@ -192,8 +196,8 @@ TEST_F(StartScreen, ASignInWithoutAUsableTokenFailsAndStoresNothing) {
         rig.transport().serve("/api/app/entrar", {200, QJsonDocument(account).toJson()}, 1);
         signIn();
         rig.advance(100);
-        EXPECT_TRUE(
-            shows(error.toString().isEmpty() ? "El servidor no ha dado una sesión válida." : OWN_WORDS));
+        EXPECT_TRUE(shows(error.toString().trimmed().isEmpty() ? "El servidor no ha dado una sesión válida."
+                                                               : OWN_WORDS));
         for (const char* key : {"token", "usuario", "nombre"})
             EXPECT_FALSE(rig.service<rt::EncryptedStore>().item(key)) << key;
     }
@@ -250,7 +254,9 @@ TEST_F(StartScreen, ATicketWithoutAConfigurationAddressIsRefusedBeforeAnyLoad) {
     refused({{"config", QJsonValue::Null}, {"error", "Tu cuenta está en revisión."}},
             "Tu cuenta está en revisión.");
     refused({{"config", "config.xml"}, {"error", "Vuelve en cinco minutos."}}, "Vuelve en cinco minutos.");
-    EXPECT_EQ(takeErrors("«config» no es una dirección web"), std::ssize(configs) + 2);
+    refused({{"config", "config.xml"}, {"error", false}},
+            "El servidor ha dado un ticket sin la configuración del juego.");
+    EXPECT_EQ(takeErrors("«config» no es una dirección web"), std::ssize(configs) + 3);
     EXPECT_EQ(rig.transport().count("/client/") + rig.transport().count("/api/app/cache"), 0);
     EXPECT_FALSE(logged("ticket: HTTP 200 OK"));
 
