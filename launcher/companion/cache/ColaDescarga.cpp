@@ -72,4 +72,9 @@ std::optional<ColaDescarga::Archivo> ColaDescarga::siguiente() {
     return std::nullopt;
 }
 
+std::vector<ColaDescarga::Archivo> ColaDescarga::siguientes(int cuantos) const {
+    const auto desde = descCola_.begin() + descPos_;
+    return {desde, desde + std::min(cuantos, total() - descPos_)};
+}
+
 } // namespace launcher
