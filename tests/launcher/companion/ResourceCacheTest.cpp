@@ -635,7 +635,9 @@ TEST_F(ResourceCache, AnEarlierRunsNoteOfStoredFilesTouchesNothingElse) {
     EXPECT_TRUE(
         logged("una vez anterior dejó archivos sin índice: 1 pasan al índice de la caché, 2 se borran"));
     EXPECT_THAT(indexed(), ElementsAre("b.png"));
-    EXPECT_EQ(piece<IndiceCache>().ficha("b.png")->bytes, content.size());
+    const auto adopted = piece<IndiceCache>().ficha("b.png");
+    ASSERT_TRUE(adopted);
+    EXPECT_EQ(adopted->bytes, content.size());
     EXPECT_TRUE(stored(nombreSO(lowerBase + "a.png")).isNull());
     EXPECT_TRUE(stored(nombreSO(lowerBase + "core.swf")).isNull());
     EXPECT_EQ(stored(nombreSO(elsewhere)).toBytes(), content);
