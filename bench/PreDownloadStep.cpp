@@ -80,9 +80,10 @@ Steps timeSteps() {
         timer.start();
         app.rig.advance(FRAME);
         const auto nanoseconds = static_cast<double>(timer.nsecsElapsed());
+        // One write is a file; a step that writes the indexes writes both beside it.
         if (const int written = storage.writeCount() - writes; written == 1)
             steps.plain.push_back(nanoseconds);
-        else if (written == 3)
+        else if (written >= 3)
             steps.writing.push_back(nanoseconds);
     }
     if (steps.writing.size() < MISSING / 25 - 1 || steps.plain.size() < MISSING / 2)
@@ -97,8 +98,6 @@ double medianOf(std::vector<double> times) {
 
 const Ratio preDownloadIndexWrite("predownload_index_write", [] {
     const Steps steps = timeSteps();
-    qInfo("writing %.2f ms, plain %.3f ms (%zu, %zu)", medianOf(steps.writing) / 1e6,
-          medianOf(steps.plain) / 1e6, steps.writing.size(), steps.plain.size());
     return medianOf(steps.writing) / medianOf(steps.plain);
 });
 
