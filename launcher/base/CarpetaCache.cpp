@@ -10,6 +10,12 @@ std::optional<QByteArray> CarpetaCache::leerBinario(const QString& nombre) const
     return service<rt::Files>().storage().read(archivoCache(nombre));
 }
 
+std::optional<QByteArray> CarpetaCache::leerHasta(const QString& nombre, qint64 maximo) const {
+    if (const qint64 bytes = service<rt::Files>().storage().size(archivoCache(nombre)); bytes > maximo)
+        throw rt::Error(format("{} tiene {} bytes, más de {}", nombre, bytes, maximo));
+    return leerBinario(nombre);
+}
+
 bool CarpetaCache::escribirBinario(const QString& nombre, const QByteArray& bytes) {
     try {
         service<rt::Files>().storage().replace(archivoCache(nombre), bytes);

@@ -14,6 +14,8 @@ public:
 
     /// Nothing when the file is missing or cannot be read.
     std::optional<QByteArray> leerBinario(const QString& nombre) const;
+    /// Throws when it holds more than `maximo` bytes.
+    std::optional<QByteArray> leerHasta(const QString& nombre, qint64 maximo) const;
     /// Both are false when they fail. A failed write is journalled.
     bool escribirBinario(const QString& nombre, const QByteArray& bytes);
     bool borrar(const QString& nombre);

@@ -1,6 +1,8 @@
+#include "runtime/codec/Compression.h"
 #include "runtime/storage/Files.h"
 #include "runtime/storage/LocalObjects.h"
 #include "standin/server/core/Server.h"
+#include "standin/server/resources/Resources.h"
 #include "tests/e2e/RealApp.h"
 #include "tests/e2e/Tripwire.h"
 #include "tests/support/Testing.h"
@@ -49,6 +51,13 @@ public:
 private:
     Rig rig_;
 };
+
+/// Where the game's index is stored, as the store names its files.
+QString gameIndexFile(const RealApp& app) {
+    const QByteArray identity = "1:/orvik/files";
+    return app.dataFolder() + "/objects/" +
+           QCryptographicHash::hash(identity, QCryptographicHash::Sha256).toHex();
+}
 
 /// The key under which the game keeps a file of the resource base.
 QString keyOf(const QString& name) {
@@ -228,7 +237,83 @@ TEST_F(KillTest, WhilePlayingAndThenWhileLoadingFromTheSavedCopy) {
 class PreDownloadKillTest : public KillTest {
 protected:
     PreDownloadKillTest() : KillTest(700) {}
+
+    void signInAndPreDownload() {
+        ASSERT_EQ(app.server.command(R"(ticket {"descarga": {"modo": 2, "maxMB": 300}})"), "ok");
+        ASSERT_NO_FATAL_FAILURE(app.start());
+        ASSERT_NO_FATAL_FAILURE(app.signIn());
+        ASSERT_TRUE(app.waitForLine("archivos por bajar"));
+    }
+
+    /// The files that the server sent and storage holds, by whether the game's index names them.
+    std::pair<QStringList, QStringList> storedFiles() {
+        StoredObjects objects(app);
+        const auto index = objects.index();
+        std::pair<QStringList, QStringList> namedAndNot;
+        for (const QString& request : requests(app).filter(RESOURCE_REQUEST)) {
+            const QString name = request.sliced(RESOURCE_REQUEST.size());
+            if (!objects.dataOf(keyOf(name)).toBytes().isEmpty())
+                (index && index->contains(keyOf(name)) ? namedAndNot.first : namedAndNot.second) << name;
+        }
+        return namedAndNot;
+    }
+
+    /// Starts again, and quits as soon as the cache is ready, long before the pre-download could go on.
+    void startUntilTheCacheIsReady() {
+        ASSERT_NO_FATAL_FAILURE(app.start());
+        app.play();
+        ASSERT_TRUE(app.waitForLine("caché de recursos: versión puesta a"));
+        app.quit();
+    }
+
+    /// Each stored file that the server sent is named by the game's index, and each listed one by the
+    /// launcher's too.
+    void expectBothIndexesToNameWhatIsStored() {
+        const QString list =
+            rt::zlibInflate(standin::Resources(standin::Server::builtResourceFolder()).resourceList().bytes);
+        const QStringList indexed =
+            QJsonDocument::fromJson(app.privateFile("cache/indice.json").toUtf8()).object().keys();
+        const auto [named, notNamed] = storedFiles();
+        EXPECT_THAT(notNamed, IsEmpty());
+        for (const QString& name : named) {
+            if (list.contains("\n" + name + "\t")) {
+                EXPECT_TRUE(indexed.contains(name)) << "Not in the launcher's index: " << name.toStdString();
+            }
+        }
+    }
 };
+
+// Killed as the first file that the pre-download stores reaches storage, before either index names it.
+TEST_F(PreDownloadKillTest, AFileStoredBeforeTheIndexesAreWrittenIsRemovedAtTheNextStart) {
+    ASSERT_NO_FATAL_FAILURE(signInAndPreDownload());
+    {
+        const Tripwire tripwire(app.processId(), app.dataFolder() + "/objects", FileMovedIn);
+        ASSERT_TRUE(app.waitUntil([&] { return !app.isRunning(); }));
+    }
+    app.kill();
+    ASSERT_THAT(storedFiles().second, Not(IsEmpty()));
+
+    ASSERT_NO_FATAL_FAILURE(startUntilTheCacheIsReady());
+    EXPECT_THAT(app.journal("se borran"), Not(IsEmpty()));
+    expectBothIndexesToNameWhatIsStored();
+}
+
+// Killed as the game's index has gone to storage with a file that the pre-download stored, before the
+// launcher's follows.
+TEST_F(PreDownloadKillTest, BetweenTheTwoIndexWritesTheLaunchersTakesTheFilesAtTheNextStart) {
+    ASSERT_NO_FATAL_FAILURE(signInAndPreDownload());
+    const qsizetype before = storedObjects(app).size();
+    ASSERT_TRUE(app.waitUntil([&] { return storedObjects(app).size() > before; }));
+    {
+        const Tripwire tripwire(app.processId(), gameIndexFile(app), Replaced);
+        ASSERT_TRUE(app.waitUntil([&] { return !app.isRunning(); }));
+    }
+    app.kill();
+
+    ASSERT_NO_FATAL_FAILURE(startUntilTheCacheIsReady());
+    EXPECT_THAT(app.journal("pasan al índice de la caché"), Not(IsEmpty()));
+    expectBothIndexesToNameWhatIsStored();
+}
 
 TEST_F(PreDownloadKillTest, TheCacheIndexNamesOnlyFilesThatTheGameHolds) {
     ASSERT_EQ(app.server.command(R"(ticket {"descarga": {"modo": 2, "maxMB": 300}})"), "ok");

@@ -13,10 +13,13 @@ namespace test {
 
 Tripwire::Tripwire(qint64 processId, const QString& folder, Change change)
     : descriptor_(inotify_init1(IN_CLOEXEC)) {
-    QDir().mkpath(folder);
-    const auto events = change == Change::FileCreated   ? IN_CREATE
-                        : change == Change::FileMovedIn ? IN_MOVED_TO
-                                                        : IN_MOVED_TO | IN_DELETE;
+    if (change != Change::Replaced)
+        QDir().mkpath(folder);
+    // A file replaced by a rename is gone once nothing holds it.
+    const auto events = change == Change::FileCreated            ? IN_CREATE
+                        : change == Change::FileMovedIn          ? IN_MOVED_TO
+                        : change == Change::FileMovedInOrDeleted ? IN_MOVED_TO | IN_DELETE
+                                                                 : IN_DELETE_SELF;
     const auto mask = events | IN_ONESHOT;
     // An asynchronous descriptor signals its owner as soon as there is something to read.
     const bool armed = fcntl(descriptor_, F_SETOWN, static_cast<pid_t>(processId)) == 0 &&

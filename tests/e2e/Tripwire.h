@@ -8,7 +8,8 @@ namespace test {
 /// the system call that made the change, so the moment is exact however busy the machine is.
 class Tripwire {
 public:
-    enum class Change { FileCreated, FileMovedIn, FileMovedInOrDeleted };
+    /// Those that a folder sees, and one that a file sees: another taking its place.
+    enum class Change { FileCreated, FileMovedIn, FileMovedInOrDeleted, Replaced };
 
     /// Makes the folder when it is missing. Throws when it cannot be watched.
     Tripwire(qint64 processId, const QString& folder, Change change);

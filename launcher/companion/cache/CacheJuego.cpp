@@ -7,8 +7,6 @@
 #include "runtime/storage/LocalObject.h"
 #include "runtime/storage/LocalObjects.h"
 
-#include <QRegularExpression>
-
 namespace launcher {
 
 namespace {
@@ -16,16 +14,38 @@ namespace {
 /// What is left to the rest of the phone. The cache may take half of what lies beyond it.
 constexpr double RESERVA = 300 * MEGA;
 constexpr const char* DATOS = "data";
+constexpr QStringView HTTP = u"http://";
+
+bool esDeHost(QChar letra) {
+    return (letra.unicode() < 0x80 && letra.isLetterOrNumber()) || QStringView(u"_|.:").contains(letra);
+}
+
+/// Where the first "http://" in any letter case stands that a host of word characters, "|", "." and ":" and
+/// then a "/" follow, and how long that is with them.
+std::optional<std::pair<qsizetype, qsizetype>> origenLlano(const QString& texto) {
+    for (qsizetype inicio = texto.indexOf(HTTP, 0, Qt::CaseInsensitive); inicio >= 0;
+         inicio = texto.indexOf(HTTP, inicio + 1, Qt::CaseInsensitive)) {
+        qsizetype fin = inicio + HTTP.size();
+        while (fin < texto.size() && esDeHost(texto[fin]))
+            ++fin;
+        if (fin > inicio + HTTP.size() && fin < texto.size() && texto[fin] == u'/')
+            return std::pair(inicio, fin + 1 - inicio);
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
+// Worked out for every record of the index, so it does without regular expressions.
 QString nombreSO(const QString& direccion) {
-    static const QRegularExpression origen(R"(http://[\w|.:]+/)", QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression separador("[:|./]");
     QString clave = sinConsulta(direccion);
-    if (const auto hallado = origen.match(clave); hallado.hasMatch())
-        clave.remove(hallado.capturedStart(), hallado.capturedLength());
-    return clave.replace(separador, "-");
+    if (const auto origen = origenLlano(clave))
+        clave.remove(origen->first, origen->second);
+    for (QChar& letra : clave) {
+        if (letra == u':' || letra == u'|' || letra == u'.' || letra == u'/')
+            letra = u'-';
+    }
+    return clave;
 }
 
 Ref<rt::Class> CacheJuego::claseCs() const {
@@ -49,22 +69,38 @@ bool CacheJuego::estaGuardado(const QString& direccion) const {
     return claseLsm()->call("checkIsCached", {direccion.toLower()}).toBool();
 }
 
+Ref<rt::Dictionary> CacheJuego::indiceDelJuego() const {
+    return service<rt::LocalObjects>().open(INDICE_DEL_JUEGO)->data()->value(DATOS).as<rt::Dictionary>();
+}
+
+bool CacheJuego::puedeGuardar(const QString& direccion) const {
+    const auto versiones = indiceDelJuego();
+    return versiones && !versiones->contains(nombreSO(direccion.toLower()));
+}
+
 bool CacheJuego::guardar(const QString& direccion, const QByteArray& bytes, const QString& md5) {
-    auto& objetos = service<rt::LocalObjects>();
     const QString clave = nombreSO(direccion.toLower());
-    const auto versiones = objetos.open(INDICE_DEL_JUEGO)->data()->value(DATOS).as<rt::Dictionary>();
+    const auto versiones = indiceDelJuego();
     if (!versiones || versiones->contains(clave))
         return false;
 
-    const auto archivo = objetos.open(clave);
+    const auto archivo = service<rt::LocalObjects>().open(clave);
     archivo->data()->insert(DATOS, bytes);
     archivo->flush();
     versiones->insert(clave, md5);
     return true;
 }
 
+qsizetype CacheJuego::bytesGuardados(const QString& clave) const {
+    return service<rt::LocalObjects>().open(clave)->data()->value(DATOS).toBytes().size();
+}
+
+void CacheJuego::borrarGuardado(const QString& clave) {
+    callado([&] { service<rt::LocalObjects>().open(clave)->clear(); });
+}
+
 void CacheJuego::quitar(const QString& direccion) {
-    callado([&] { service<rt::LocalObjects>().open(nombreSO(direccion.toLower()))->clear(); });
+    borrarGuardado(nombreSO(direccion.toLower()));
     if (const auto lsm = claseLsm())
         callado([&] { lsm->call("clearFiles", {direccion.toLower()}); });
 }
@@ -82,10 +118,6 @@ std::optional<Ref<rt::Dictionary>> CacheJuego::indiceEnDisco() {
         return std::nullopt;
     }
     return indice->data()->value(DATOS).as<rt::Dictionary>();
-}
-
-bool CacheJuego::tiene(const Ref<rt::Dictionary>& indice, const QString& rel) const {
-    return indice && indice->value(nombreSO((cacheBase_ + rel).toLower())).toBool();
 }
 
 std::optional<double> CacheJuego::holgura() const {

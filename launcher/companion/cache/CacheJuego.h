@@ -29,8 +29,10 @@ public:
     // These take any letter case: the game keeps every file under its lower-cased address.
 
     bool estaGuardado(const QString& direccion) const;
-    /// Stores a file as the game would. False, and nothing is stored, when the game has no index or has the
-    /// file already. Throws when the write fails.
+    /// The game has an index, and that file is not in it.
+    bool puedeGuardar(const QString& direccion) const;
+    /// Stores a file as the game would. False, and nothing is stored, unless the game could take it. Throws
+    /// when the write fails.
     bool guardar(const QString& direccion, const QByteArray& bytes, const QString& md5);
     /// Never throws.
     void quitar(const QString& direccion);
@@ -38,8 +40,14 @@ public:
     /// The game's index as its storage holds it, written first with whatever it holds beyond that; nothing
     /// when that write fails, and an empty reference when the game has no index.
     std::optional<Ref<rt::Dictionary>> indiceEnDisco();
-    /// Whether that index holds the listed file of that `rel`.
-    bool tiene(const Ref<rt::Dictionary>& indice, const QString& rel) const;
+    /// The game's index as it stands, or an empty reference.
+    Ref<rt::Dictionary> indiceDelJuego() const;
+
+    // By the game's key of a file: its stored bytes, whether or not its index names them.
+
+    qsizetype bytesGuardados(const QString& clave) const;
+    /// Never throws.
+    void borrarGuardado(const QString& clave);
 
     /// How many more bytes the storage can spare for the cache, which is negative when it is short of room.
     /// Nothing when the free space is not known.

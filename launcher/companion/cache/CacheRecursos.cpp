@@ -8,6 +8,7 @@
 #include "launcher/base/Textos.h"
 #include "launcher/companion/cache/CacheJuego.h"
 #include "launcher/companion/cache/IndiceCache.h"
+#include "launcher/companion/cache/PendientesDescarga.h"
 #include "launcher/companion/cache/UsoCache.h"
 #include "launcher/companion/hud/Hud.h"
 
@@ -119,6 +120,7 @@ void CacheRecursos::inyectarCache() {
         cacheInyectada_ = true;
         indice_->cargarIndice();
         cacheJuego_->leerBase();
+        sanearIndice();
         if (cacheEstado_ == EstadoCache::Apagada)
             uso_->borrarCache("el servidor la tiene apagada");
         else
@@ -128,6 +130,15 @@ void CacheRecursos::inyectarCache() {
         cacheInyectada_ = true;
         cacheEstado_ = EstadoCache::Error;
     }
+}
+
+// A run killed between two writes of the indexes leaves them apart, which the first game of the next run
+// puts right.
+void CacheRecursos::sanearIndice() {
+    if (const int perdidos = indice_->conservarLosDelJuego(); perdidos > 0)
+        paso(format("caché de recursos: el índice nombraba {} archivos que el juego ya no guarda: se olvidan",
+                    perdidos));
+    pendientes_->recuperar();
 }
 
 void CacheRecursos::ponerVersiones() {
@@ -158,7 +169,8 @@ void CacheRecursos::ponerVersiones() {
         "el móvil {} ({}){}",
         puestas, cacheLista_.entradas.size() - puestas, now() - inicio, cacheArchivos(), mb(cacheTotal()),
         resto));
-    indice_->guardarIndice();
+    if (indice_->guardarIndice())
+        pendientes_->recuperados();
 }
 
 int CacheRecursos::quitarLosQueSobran() {

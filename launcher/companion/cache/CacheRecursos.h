@@ -9,6 +9,7 @@ class CacheJuego;
 class CarpetaCache;
 class Hud;
 class IndiceCache;
+class PendientesDescarga;
 class UsoCache;
 struct Respuesta;
 
@@ -52,6 +53,7 @@ private:
     void usarLista(ListaCache lista, const QString& motivo);
     bool faltaInyectar() const;
     bool juegoPreparado() const;
+    void sanearIndice();
     void ponerVersiones();
     int quitarLosQueSobran();
     void quitarVersiones();
@@ -61,6 +63,7 @@ private:
     Usa<CarpetaCache> carpeta_{this};
     Usa<Hud> hud_{this};
     Usa<IndiceCache> indice_{this};
+    Usa<PendientesDescarga> pendientes_{this};
     Usa<UsoCache> uso_{this};
 
     EstadoCache cacheEstado_ = EstadoCache::SinPedir;

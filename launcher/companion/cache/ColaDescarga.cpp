@@ -100,4 +100,11 @@ std::optional<ColaDescarga::Archivo> ColaDescarga::siguiente() {
     return std::nullopt;
 }
 
+std::vector<ColaDescarga::Archivo> ColaDescarga::siguientes(int cuantos) const {
+    std::vector<Archivo> proximos;
+    for (int i = descPos_; i < std::min(total(), descPos_ + cuantos); ++i)
+        proximos.push_back(archivo(i));
+    return proximos;
+}
+
 } // namespace launcher

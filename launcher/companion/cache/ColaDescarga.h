@@ -27,6 +27,8 @@ public:
     bool preparada() const { return descT0_.has_value(); }
     /// The next file that the cache does not hold by now; nothing at the end.
     std::optional<Archivo> siguiente();
+    /// Those from the position on, however many of them the cache holds by now.
+    std::vector<Archivo> siguientes(int cuantos) const;
 
     int posicion() const { return descPos_; }
     int total() const { return static_cast<int>(delSq_.size() + listados_.size()); }

@@ -6,6 +6,7 @@
 #include "launcher/companion/cache/CacheJuego.h"
 #include "launcher/companion/cache/CacheRecursos.h"
 #include "launcher/companion/cache/IndiceCache.h"
+#include "launcher/companion/cache/PendientesDescarga.h"
 #include "launcher/companion/cache/UsoCache.h"
 #include "launcher/companion/hud/Hud.h"
 #include "launcher/shell/vigilancia/CargaCombate.h"
@@ -26,9 +27,6 @@ constexpr double PARTE_DEL_TOPE = 0.9;
 constexpr int MAX_FALLOS = 40;
 constexpr int ARCHIVOS_POR_VOLCADO = 25;
 constexpr int ARCHIVOS_POR_LINEA = 200;
-/// A file that the game has never asked for is among the first to be trimmed.
-constexpr int DIAS_SIN_USO = 30;
-constexpr qint64 SEGUNDOS_POR_DIA = 24 * 60 * 60;
 
 /// Empty when the answer is the whole file.
 QString defectoDe(const Respuesta& respuesta, double esperados) {
@@ -147,19 +145,24 @@ void Descarga::alBajar(const Archivo& archivo, const Respuesta& respuesta) {
 }
 
 void Descarga::guardarComoElJuego(const Archivo& archivo, const QByteArray& bytes) {
+    if (!cacheJuego_->puedeGuardar(archivo.direccion))
+        return;
+    pendientes_->anunciar(archivo, cola_->siguientes(ARCHIVOS_POR_VOLCADO));
     if (!cacheJuego_->guardar(archivo.direccion, bytes, archivo.md5))
         return;
+    pendientes_->guardado(archivo);
     ++descHechos_;
     const auto tamano = static_cast<double>(bytes.size());
     if (archivo.rel.isEmpty() || indice_->ficha(archivo.rel))
         descBytes_ += tamano;
     else
-        indice_->poner(archivo.rel, {tamano, wallTime().toSecsSinceEpoch() - DIAS_SIN_USO * SEGUNDOS_POR_DIA,
-                                     archivo.md5});
+        indice_->poner(archivo.rel,
+                       IndiceCache::deDescarga(tamano, archivo.md5, wallTime().toSecsSinceEpoch()));
 
     if (descHechos_ % ARCHIVOS_POR_VOLCADO == 0) {
         cacheJuego_->volcarIndiceDelJuego();
-        indice_->guardarIndice();
+        if (indice_->guardarIndice())
+            pendientes_->indexados();
     }
     if (descHechos_ % ARCHIVOS_POR_LINEA == 0) {
         paso(format("descarga completa: {}/{} archivos ({} guardados) · {}", descHechos_, cola_->total(),
@@ -169,8 +172,13 @@ void Descarga::guardarComoElJuego(const Archivo& archivo, const QByteArray& byte
 
 void Descarga::terminarDescarga(const QString& motivo) {
     descEstado_ = EstadoDescarga::Hecha;
-    callado([this] { cacheJuego_->volcarIndiceDelJuego(); });
-    indice_->guardarIndice();
+    bool volcado = false;
+    callado([&] {
+        cacheJuego_->volcarIndiceDelJuego();
+        volcado = true;
+    });
+    if (indice_->guardarIndice() && volcado)
+        pendientes_->terminar();
     paso(format("descarga completa: TERMINADA ({}): {} archivos bajados en esta partida en {} s · en el "
                 "móvil {} · {}",
                 motivo, descHechos_, cola_->segundos(), mb(bytesGuardados()), memoria()));

@@ -9,6 +9,7 @@ namespace launcher {
 class CargaCombate;
 class Hud;
 class IndiceCache;
+class PendientesDescarga;
 struct Respuesta;
 
 enum class EstadoDescarga { Esperando, Bajando, Hecha, Parada };
@@ -59,6 +60,7 @@ private:
     Usa<ColaDescarga> cola_{this};
     Usa<Hud> hud_{this};
     Usa<IndiceCache> indice_{this};
+    Usa<PendientesDescarga> pendientes_{this};
 
     int descModo_ = 0;
     double descMaxMB_ = 0;

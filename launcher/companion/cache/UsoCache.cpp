@@ -5,6 +5,7 @@
 #include "launcher/companion/cache/CacheJuego.h"
 #include "launcher/companion/cache/Descarga.h"
 #include "launcher/companion/cache/IndiceCache.h"
+#include "launcher/companion/cache/PendientesDescarga.h"
 
 #include <algorithm>
 
@@ -137,10 +138,13 @@ void UsoCache::reintentarBorrado() {
     if (archivos > 0 && (cacheJuego_->cacheBase().isEmpty() || !cacheJuego_->claseLsm()))
         return;
 
+    if (cacheJuego_->claseLsm())
+        pendientes_->recuperar();
     quitarArchivos(indice_->fichas().keys());
     cacheAlEmpezar_.clear();
     indice_->vaciar();
-    indice_->guardarIndice();
+    if (indice_->guardarIndice())
+        pendientes_->recuperados();
     paso(format("caché de recursos borrada ({}): {} archivos, {}", *std::exchange(motivoPendiente_, {}),
                 archivos, mb(bytes)));
 }

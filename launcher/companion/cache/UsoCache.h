@@ -12,6 +12,7 @@ namespace launcher {
 class CacheJuego;
 class Descarga;
 class IndiceCache;
+class PendientesDescarga;
 
 /// Follows which listed files the game uses, and removes files from its cache: the oldest ones, or all.
 class UsoCache final : public Funcion {
@@ -49,6 +50,7 @@ private:
     Usa<CacheJuego> cacheJuego_{this};
     Usa<Descarga> descarga_{this};
     Usa<IndiceCache> indice_{this};
+    Usa<PendientesDescarga> pendientes_{this};
 
     std::size_t cachePos_ = 0;
     /// The version that each file had when the game began.

@@ -5,6 +5,7 @@
 #include "launcher/companion/cache/CacheJuego.h"
 #include "launcher/companion/cache/CacheRecursos.h"
 #include "launcher/companion/cache/Descarga.h"
+#include "launcher/companion/cache/IndiceCache.h"
 #include "runtime/codec/Compression.h"
 #include "runtime/storage/Files.h"
 #include "runtime/storage/LocalObjects.h"
@@ -16,6 +17,8 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <random>
 
 namespace launcher {
 namespace {
@@ -87,14 +90,40 @@ protected:
         return game().singleton<framework::LoaderSavingManager>().checkIsCached(lowerBase + rel);
     }
 
-    /// As an earlier run left the game's own index: holding these listed files.
+    /// As an earlier run left the game's own index: holding these listed files, and their bytes too.
     void heldByTheGame(const QStringList& rels) {
         rt::Dictionary::Entries files;
-        for (const QString& rel : rels)
+        for (const QString& rel : rels) {
             files.insert(nombreSO(lowerBase + rel), md5);
+            storeObject(nombreSO(lowerBase + rel), content);
+        }
         const auto index = rig.service<rt::LocalObjects>().open("orvik/files");
         index->data()->insert("data", rt::Dictionary::create(files));
         index->flush();
+    }
+
+    void storeObject(const QString& name, const rt::Value& data) {
+        const auto object = rig.service<rt::LocalObjects>().open(name);
+        object->data()->insert("data", data);
+        object->flush();
+    }
+
+    /// What storage holds under that name, whatever the indexes say.
+    rt::Value stored(const QString& name) {
+        return rig.service<rt::LocalObjects>().open(name)->data()->value("data");
+    }
+
+    /// The game's index in storage.
+    rt::Ref<rt::Dictionary> gameIndex() { return stored("orvik/files").as<rt::Dictionary>(); }
+
+    /// Whether the game's index in storage names a file of the resource base.
+    bool named(const QString& address) {
+        return gameIndex() && gameIndex()->contains(nombreSO(address.toLower()));
+    }
+
+    void forgetTheCache() {
+        QDir(rig.dataDirectory() + "/objects").removeRecursively();
+        QDir(rig.dataDirectory() + "/cache").removeRecursively();
     }
 
     QStringList indexed() {
@@ -309,6 +338,7 @@ TEST_F(ResourceCache, AListBeyondWhatAnyGameNeedsIsDamaged) {
 TEST_F(ResourceCache, DamagedFilesOfItsOwnReadAsEmpty) {
     writePrivateFile("cache/lista.bin", "damaged");
     writePrivateFile("cache/indice.json", R"({"a.png": [7, 1, "old"], "b.png": [1], "c.png": 3})");
+    heldByTheGame({"a.png", "b.png", "c.png"});
     play();
     EXPECT_EQ(rig.transport().requests("/api/app/cache").back().field("tengo"), "");
     EXPECT_EQ(cache().cacheTotal(), 7);
@@ -499,6 +529,207 @@ TEST_F(ResourceCache, AFileThatArrivesAfterSwitchingOffIsDropped) {
     rig.advance(5000);
     EXPECT_FALSE(isCached("a.png"));
     EXPECT_EQ(cache().cacheArchivos(), 0);
+}
+
+TEST(CacheKey, IsTheGamesOwnForAnyAddress) {
+    QStringList addresses{"HTTP://Host.example:8080/UI/A.png?x=1",
+                          "ui/a.png",
+                          "https://files.test/Res/a.png",
+                          "http://a-b.test/x/y.png",
+                          "no http:// here/x",
+                          "xhttp://h/httP://g:1/z",
+                          "http:///empty",
+                          "http://h|o_st:9/é/ü.png",
+                          "http://hóst/x",
+                          "http://h/",
+                          "?http://h/x"};
+    std::mt19937 random(7);
+    const QString pieces[] = {"http://", "HtTp://", "h", "_", "|", ".", ":", "/", "?", "é", "-", "9", "s"};
+    for (int i = 0; i < 2000; ++i) {
+        QString address;
+        for (int piece = 0; piece < 8; ++piece)
+            address += pieces[random() % std::size(pieces)];
+        addresses << address;
+    }
+    for (const QString& address : addresses)
+        EXPECT_EQ(nombreSO(address), framework::LoaderSavingManager::getPath(address))
+            << address.toStdString();
+}
+
+TEST_F(ResourceCache, TheIndexReadsBackAsItWasWritten) {
+    const QStringList rels{"a \"quoted\" \\ name.png", "ctl\x01.png", "ñandú/日本.png", "plain.png"};
+    QStringList lines;
+    for (const QString& rel : rels)
+        lines << line(rel);
+    list(lines);
+    play();
+    auto& index = piece<IndiceCache>();
+    const IndiceCache::Ficha records[] = {
+        {10, 1700000000, md5}, {0.5, -3, "x\"y\x01"}, {1e20, 0, md5}, {3, 1, ""}};
+    for (int i = 0; i < std::ssize(rels); ++i)
+        index.poner(rels[i], records[i]);
+    heldByTheGame(rels);
+    ASSERT_TRUE(index.guardarIndice());
+    const auto written = indexed();
+    EXPECT_EQ(written.size(), rels.size());
+
+    playAgain();
+    for (int i = 0; i < std::ssize(rels); ++i)
+        EXPECT_EQ(piece<IndiceCache>().ficha(rels[i]), records[i]) << rels[i].toStdString();
+}
+
+// The game keeps a file that it has fetched in memory until it writes its cache, so a run killed before then
+// must not find it in the launcher's index.
+TEST_F(ResourceCache, TheIndexLeavesOutAFileThatTheGameHasNotWrittenYet) {
+    play();
+    game().singleton<framework::LoaderManagerII>().load(base + "a.png", 1, 8, {rig.observer(), [] {}});
+    rig.advance(6000);
+    EXPECT_TRUE(isCached("a.png"));
+    EXPECT_EQ(cache().cacheArchivos(), 1);
+    EXPECT_TRUE(logged("caché de recursos: 1 archivos"));
+    EXPECT_THAT(indexed(), ElementsAre());
+
+    game().singleton<framework::LoaderSavingManager>().saveFilesToLocal();
+    rig.advance(6000);
+    EXPECT_THAT(indexed(), ElementsAre("a.png"));
+}
+
+// Trimming removes the files, then writes the game's index, then the launcher's.
+TEST_F(ResourceCache, AKillBetweenAnyTwoWritesOfATrimHealsAtTheNextStart) {
+    const QString thirtyMega = rt::toText(30 * MEGA);
+    const QStringList rels{"used.png", "old.png", "mid.png", "new.png"};
+    list({line("used.png", thirtyMega), line("old.png", thirtyMega), line("mid.png", thirtyMega),
+          line("new.png", "10485760")});
+    const auto record = [](double size, int lastUse) { return QJsonArray{size * MEGA, lastUse, md5}; };
+    const QByteArray records = QJsonDocument({{"used.png", record(30, 1)},
+                                              {"old.png", record(30, 9)},
+                                              {"mid.png", record(30, 10)},
+                                              {"new.png", record(10, 11)}})
+                                   .toJson();
+    bool healed = false;
+    for (int writes = 0; writes < 10; ++writes) {
+        SCOPED_TRACE(rt::format("killed after {} writes", writes));
+        kill();
+        forgetTheCache();
+        writePrivateFile("cache/indice.json", records);
+        heldByTheGame(rels);
+        play();
+        storage().simulateFreeSpace(qint64(250 * MEGA));
+        storage().simulateCutAfter(writes);
+        load("used.png");
+        kill();
+
+        forgetJournal();
+        play();
+        QStringList held;
+        for (const QString& rel : rels) {
+            if (isCached(rel))
+                held << rel;
+            if (piece<IndiceCache>().ficha(rel)) {
+                EXPECT_TRUE(isCached(rel))
+                    << "The index counts a file that the game lost: " << rel.toStdString();
+            }
+        }
+        healed = healed || logged("que el juego ya no guarda: se olvidan");
+        // A file that the game fetches again is no hit.
+        load("old.png");
+        load("mid.png");
+        EXPECT_EQ(cache().cacheAciertos(), held.contains("old.png") + held.contains("mid.png"));
+    }
+    EXPECT_TRUE(healed) << "No kill fell between the two writes.";
+}
+
+TEST_F(ResourceCache, AKillAfterAnyWriteOfThePreDownloadLeavesNoFileThatNeitherIndexNames) {
+    preDownload(2);
+    QStringList rels;
+    QStringList lines;
+    for (int i = 0; i < 12; ++i) {
+        rels << rt::format("f{}.png", i);
+        lines << line(rels.back());
+    }
+    list(lines);
+    QStringList addresses{lowerBase + "core.swf"};
+    for (const QString& rel : rels)
+        addresses << lowerBase + rel;
+
+    int adopted = 0;
+    int removed = 0;
+    for (int writes = 0; writes < 24; ++writes) {
+        SCOPED_TRACE(rt::format("killed after {} writes", writes));
+        kill();
+        forgetTheCache();
+        // What else the game keeps there: a copy of its own that its index has yet to name, and its options.
+        storeObject(nombreSO(lowerBase + "own.png"), content);
+        storeObject("ajustes", QString("sí"));
+        play();
+        ASSERT_TRUE(waitForLine("archivos por bajar"));
+        storage().simulateCutAfter(writes);
+        rig.advance(30'000);
+        kill();
+
+        for (const QString& address : addresses) {
+            const bool hasBytes = !stored(nombreSO(address)).toBytes().isEmpty();
+            removed += hasBytes && !named(address);
+        }
+        forgetJournal();
+        play();
+        for (const QString& address : addresses) {
+            if (!stored(nombreSO(address)).toBytes().isEmpty()) {
+                EXPECT_TRUE(named(address)) << "Neither index names " << address.toStdString();
+            }
+        }
+        for (const QString& rel : rels) {
+            adopted += named(lowerBase + rel) && logged("pasan al índice de la caché");
+            if (named(lowerBase + rel)) {
+                EXPECT_TRUE(piece<IndiceCache>().ficha(rel))
+                    << "Not in the launcher's index: " << rel.toStdString();
+            }
+        }
+        EXPECT_EQ(stored(nombreSO(lowerBase + "own.png")).toBytes(), content);
+        EXPECT_EQ(stored("ajustes"), QString("sí"));
+    }
+    EXPECT_GT(removed, 0) << "No kill left a file that neither index named.";
+    EXPECT_GT(adopted, 0) << "No kill fell between the two writes.";
+}
+
+TEST_F(ResourceCache, AnEarlierRunsNoteOfStoredFilesTouchesNothingElse) {
+    const auto entry = [](const QString& address, const QString& rel = {}) {
+        return QJsonArray{address, md5, rel};
+    };
+    const QString elsewhere = "https://other.test/Res/c.png";
+    writePrivateFile(
+        "cache/pendientes.json",
+        QJsonDocument(QJsonArray{entry(lowerBase + "a.png", "a.png"), entry(lowerBase + "b.png", "b.png"),
+                                 entry(lowerBase + "core.swf"), entry(elsewhere, "c.png")})
+            .toJson());
+    heldByTheGame({"b.png"});
+    storeObject(nombreSO(lowerBase + "a.png"), content);
+    storeObject(nombreSO(lowerBase + "core.swf"), content);
+    storeObject(nombreSO(elsewhere), content);
+    play();
+    EXPECT_TRUE(
+        logged("una vez anterior dejó archivos sin índice: 1 pasan al índice de la caché, 2 se borran"));
+    EXPECT_THAT(indexed(), ElementsAre("b.png"));
+    const auto adopted = piece<IndiceCache>().ficha("b.png");
+    ASSERT_TRUE(adopted);
+    EXPECT_EQ(adopted->bytes, content.size());
+    EXPECT_TRUE(stored(nombreSO(lowerBase + "a.png")).isNull());
+    EXPECT_TRUE(stored(nombreSO(lowerBase + "core.swf")).isNull());
+    EXPECT_EQ(stored(nombreSO(elsewhere)).toBytes(), content);
+    EXPECT_EQ(privateFile("cache/pendientes.json"), "");
+
+    // What the app never writes is left as it is, and the note goes.
+    const QByteArray damaged[] = {"[[", R"([["a", "b"]])",
+                                  QJsonDocument(QJsonArray::fromStringList(QStringList(101, "x"))).toJson(),
+                                  QByteArray(5 << 20, ' ')};
+    for (const QByteArray& note : damaged) {
+        writePrivateFile("cache/pendientes.json", note);
+        forgetJournal();
+        playAgain();
+        EXPECT_TRUE(logged("pendientes.json está dañado"));
+        EXPECT_EQ(privateFile("cache/pendientes.json"), "");
+        EXPECT_EQ(stored(nombreSO(elsewhere)).toBytes(), content);
+    }
 }
 
 } // namespace
