@@ -10,9 +10,10 @@ std::optional<QByteArray> CarpetaCache::leerBinario(const QString& nombre) const
     return service<rt::Files>().storage().read(archivoCache(nombre));
 }
 
-bool CarpetaCache::escribirBinario(const QString& nombre, const QByteArray& bytes) {
+bool CarpetaCache::escribirBinario(const QString& nombre, const QByteArray& bytes,
+                                   rt::Durability durabilidad) {
     try {
-        service<rt::Files>().storage().replace(archivoCache(nombre), bytes);
+        service<rt::Files>().storage().replace(archivoCache(nombre), bytes, durabilidad);
         return true;
     } catch (const rt::Error& error) {
         registro_->paso(format("caché: no se pudo guardar {}: {}", nombre, error.message()));

@@ -32,7 +32,7 @@ void Rig::restart() {
 
 void Rig::start() {
     runtime_ = std::make_unique<rt::Runtime>(
-        rt::Platform{clock_, *device_, *transport_, packageDirectory(), dataDirectory()});
+        rt::Platform{clock_, *device_, *transport_, packageDirectory(), dataDirectory(), true});
     runtime_->setUnhandledErrorReport([this](const rt::Error& error) { uncaughtErrors_ << error.what(); });
     runtime_->service<rt::Random>().seed(1);
     domain_ = runtime_->createDomain();

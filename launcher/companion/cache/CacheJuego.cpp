@@ -52,11 +52,12 @@ bool CacheJuego::estaGuardado(const QString& direccion) const {
 bool CacheJuego::guardar(const QString& direccion, const QByteArray& bytes, const QString& md5) {
     auto& objetos = service<rt::LocalObjects>();
     const QString clave = nombreSO(direccion.toLower());
-    const auto versiones = objetos.open(INDICE_DEL_JUEGO)->data()->value(DATOS).as<rt::Dictionary>();
+    const auto versiones = indiceDelJuego()->data()->value(DATOS).as<rt::Dictionary>();
     if (!versiones || versiones->contains(clave))
         return false;
 
     const auto archivo = objetos.open(clave);
+    archivo->setDurability(rt::Durability::Batched);
     archivo->data()->insert(DATOS, bytes);
     archivo->flush();
     versiones->insert(clave, md5);
@@ -70,11 +71,11 @@ void CacheJuego::quitar(const QString& direccion) {
 }
 
 void CacheJuego::volcarIndiceDelJuego() {
-    service<rt::LocalObjects>().open(INDICE_DEL_JUEGO)->flush();
+    indiceDelJuego()->flush();
 }
 
 std::optional<Ref<rt::Dictionary>> CacheJuego::indiceEnDisco() {
-    const auto indice = service<rt::LocalObjects>().open(INDICE_DEL_JUEGO);
+    const auto indice = indiceDelJuego();
     try {
         if (indice->flush() != rt::FlushResult::Flushed)
             return std::nullopt;
@@ -86,6 +87,12 @@ std::optional<Ref<rt::Dictionary>> CacheJuego::indiceEnDisco() {
 
 bool CacheJuego::tiene(const Ref<rt::Dictionary>& indice, const QString& rel) const {
     return indice && indice->value(nombreSO((cacheBase_ + rel).toLower())).toBool();
+}
+
+Ref<rt::LocalObject> CacheJuego::indiceDelJuego() const {
+    const auto indice = service<rt::LocalObjects>().open(INDICE_DEL_JUEGO);
+    indice->setDurability(rt::Durability::Index);
+    return indice;
 }
 
 std::optional<double> CacheJuego::holgura() const {

@@ -3,6 +3,7 @@
 #include "launcher/base/Funcion.h"
 #include "runtime/core/Class.h"
 #include "runtime/core/Dictionary.h"
+#include "runtime/storage/LocalObject.h"
 
 namespace launcher {
 
@@ -46,6 +47,9 @@ public:
     std::optional<double> holgura() const;
 
 private:
+    /// Written after the files that it names are on the disk.
+    Ref<rt::LocalObject> indiceDelJuego() const;
+
     QString cacheBase_;
 };
 

@@ -52,7 +52,8 @@ void IndiceCache::guardarIndice() {
         escrito.insert(rel, QJsonArray{ficha.bytes, ficha.uso, ficha.md5});
     }
     cacheCambiado_ = retenidas;
-    carpeta_->escribirBinario(ARCHIVO, QJsonDocument(escrito).toJson(QJsonDocument::Compact));
+    carpeta_->escribirBinario(ARCHIVO, QJsonDocument(escrito).toJson(QJsonDocument::Compact),
+                              rt::Durability::Index);
 }
 
 std::optional<Ref<rt::Dictionary>> IndiceCache::juegoEnDisco() const {
