@@ -56,10 +56,12 @@ void DiskWriter::replace(const QString& path, QByteArrayView content, Durability
         addToBatch(path, made);
         break;
     case Durability::Index: {
+        // A draft that cannot be written leaves the batch for the next index.
+        const QByteArray draft = writeDraft(directory_, content, false);
         Job job = takeBatch();
         job.path = path;
         job.content = content.toByteArray();
-        job.draft = writeDraft(directory_, content, false);
+        job.draft = draft;
         job.made = made;
         enqueue(std::move(job));
         break;
