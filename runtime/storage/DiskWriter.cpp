@@ -12,6 +12,8 @@ namespace {
 
 /// So many files wait at most for an index before they are synced without one, which bounds the batch.
 constexpr qsizetype MOST_BATCHED = 1000;
+/// A disk that falls this far behind holds the event thread back, which bounds the drafts and their copies.
+constexpr std::size_t MOST_QUEUED = 16;
 
 QString folderOf(const QString& path) {
     return QFileInfo(path).path();
@@ -113,10 +115,14 @@ void DiskWriter::enqueue(Job job) {
     }
     if (!needless.isEmpty())
         removeDraft(needless);
-    if (mode_ == Mode::Background)
-        wake_.notify_one();
-    else if (!held_)
-        runQueued();
+    if (mode_ == Mode::Inline) {
+        if (!held_)
+            runQueued();
+        return;
+    }
+    wake_.notify_one();
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return queue_.size() < MOST_QUEUED; });
 }
 
 void DiskWriter::settle(const QString& path) {
