@@ -172,14 +172,8 @@ QStringList DiskWriter::takeSteps() {
 
 void DiskWriter::runQueued() {
     std::unique_lock lock(mutex_);
-    while (!queue_.empty()) {
-        current_ = std::move(queue_.front());
-        queue_.pop_front();
-        lock.unlock();
-        carryOut(*current_);
-        lock.lock();
-        current_.reset();
-    }
+    while (!queue_.empty())
+        carryOutNext(lock);
 }
 
 void DiskWriter::work() {
@@ -188,14 +182,19 @@ void DiskWriter::work() {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         if (queue_.empty())
             return;
-        current_ = std::move(queue_.front());
-        queue_.pop_front();
-        lock.unlock();
-        carryOut(*current_);
-        lock.lock();
-        current_.reset();
+        carryOutNext(lock);
         done_.notify_all();
     }
+}
+
+void DiskWriter::carryOutNext(std::unique_lock<std::mutex>& lock) {
+    current_ = std::move(queue_.front());
+    queue_.pop_front();
+    // Reads of its content go on meanwhile.
+    lock.unlock();
+    carryOut(*current_);
+    lock.lock();
+    current_.reset();
 }
 
 // Nobody can be told of a failure here: the index then stays as it was on the disk, which is what a kill

@@ -67,6 +67,8 @@ private:
     Job takeBatch();
     void runQueued();
     void work();
+    /// Takes the oldest job, with the lock held on entry and on return.
+    void carryOutNext(std::unique_lock<std::mutex>& lock);
     void carryOut(const Job& job);
     bool hasQueued(const QString& path) const;
     void step(const char* kind, const QString& path);
