@@ -1,6 +1,7 @@
 #include "bench/Ratio.h"
 #include "framework/loader/LoaderSavingManager.h"
 #include "runtime/storage/FileIo.h"
+#include "runtime/storage/Files.h"
 #include "runtime/storage/LocalObjects.h"
 #include "tests/support/Rig.h"
 
@@ -41,7 +42,9 @@ public:
             throw std::runtime_error("The file was not written.");
     }
 
-    std::map<QString, QByteArray> storedFiles() const {
+    /// Once the index is in place.
+    std::map<QString, QByteArray> storedFiles() {
+        rig_.service<rt::Files>().storage().writer().settleAll();
         std::map<QString, QByteArray> files;
         for (QDirIterator walk(rig_.dataDirectory(), QDir::Files, QDirIterator::Subdirectories);
              walk.hasNext();) {
@@ -57,7 +60,8 @@ private:
         return rig_.domain().singleton<framework::LoaderSavingManager>();
     }
 
-    test::Rig rig_;
+    /// As in the app, where the index waits for the disk on a thread of its own.
+    test::Rig rig_{false};
     int version_ = 0;
 };
 

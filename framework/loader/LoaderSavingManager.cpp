@@ -116,6 +116,8 @@ void LoaderSavingManager::openIndex() {
     if (index_)
         return;
     index_ = service<rt::LocalObjects>().open(LOCAL_FILE);
+    // It names the files' objects, so it must not reach the disk before them.
+    index_->setDurability(rt::Durability::Index);
     index_->addEventListener(rt::FlushStatusEvent::FLUSH_STATUS, {this, &LoaderSavingManager::onFlushStatus});
 }
 
@@ -246,6 +248,7 @@ void LoaderSavingManager::save() {
 
 void LoaderSavingManager::write(const WaitingFile& file) {
     const rt::Ref<rt::LocalObject> object = service<rt::LocalObjects>().open(file.key);
+    object->setDurability(rt::Durability::Batched);
     object->data()->insert(dataMember, file.bytes);
     object->flush();
     files_->insert(file.key, file.md5);

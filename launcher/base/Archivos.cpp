@@ -22,8 +22,10 @@ QString Archivos::archivoPrivado(const QString& nombre) const {
 bool Archivos::escribirLinea(const QString& nombre, const QString& texto, Escritura escritura) {
     return leerO(false, [&] {
         rt::PrivateFolder& carpeta = service<rt::Files>().storage();
-        if (escritura == Escritura::Nuevo || carpeta.size(nombre) > MAX_BYTES)
-            carpeta.replace(nombre, texto.toUtf8());
+        if (escritura == Escritura::Nuevo)
+            carpeta.replace(nombre, texto.toUtf8(), rt::Durability::Synced);
+        else if (carpeta.size(nombre) > MAX_BYTES)
+            carpeta.replace(nombre, texto.toUtf8(), rt::Durability::Unsynced);
         else
             carpeta.append(nombre, texto.toUtf8());
         return true;

@@ -13,7 +13,8 @@ class Archivos final : public Pieza {
 public:
     /// The full path of a private file, for showing to the player.
     QString archivoPrivado(const QString& nombre) const;
-    /// A file that has grown too large is started afresh. False when the text could not be written.
+    /// A file that has grown too large is started afresh. False when the text could not be written. A new
+    /// file is on the disk when this returns; what is appended may be lost at a power cut.
     bool escribirLinea(const QString& nombre, const QString& texto, Escritura escritura);
     void borrarPrivado(const QString& nombre);
 

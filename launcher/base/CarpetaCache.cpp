@@ -16,9 +16,10 @@ std::optional<QByteArray> CarpetaCache::leerHasta(const QString& nombre, qint64 
     return leerBinario(nombre);
 }
 
-bool CarpetaCache::escribirBinario(const QString& nombre, const QByteArray& bytes) {
+bool CarpetaCache::escribirBinario(const QString& nombre, const QByteArray& bytes,
+                                   rt::Durability durabilidad) {
     try {
-        service<rt::Files>().storage().replace(archivoCache(nombre), bytes);
+        service<rt::Files>().storage().replace(archivoCache(nombre), bytes, durabilidad);
         return true;
     } catch (const rt::Error& error) {
         registro_->paso(format("caché: no se pudo guardar {}: {}", nombre, error.message()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "launcher/base/Pieza.h"
+#include "runtime/storage/Durability.h"
 
 namespace launcher {
 
@@ -16,8 +17,9 @@ public:
     std::optional<QByteArray> leerBinario(const QString& nombre) const;
     /// Throws when it holds more than `maximo` bytes.
     std::optional<QByteArray> leerHasta(const QString& nombre, qint64 maximo) const;
-    /// Both are false when they fail. A failed write is journalled.
-    bool escribirBinario(const QString& nombre, const QByteArray& bytes);
+    /// Both are false when they fail. A failed write is journalled. A cache's file is kept as `Batched`, and
+    /// the file that names such files as `Index`, so that it never reaches the disk before them.
+    bool escribirBinario(const QString& nombre, const QByteArray& bytes, rt::Durability durabilidad);
     bool borrar(const QString& nombre);
 
 private:

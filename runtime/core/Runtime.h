@@ -19,6 +19,8 @@ struct Platform {
     QString packageDirectory;
     /// The app's private storage.
     QString dataDirectory;
+    /// Whether the storage waits for the disk within each call, as tests want, rather than on a thread.
+    bool writesInline = false;
 };
 
 /// One run of the app: the scheduler, the class domains and, as singletons of a domain of its own, the

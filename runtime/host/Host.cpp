@@ -8,6 +8,7 @@
 #include "runtime/host/SystemClock.h"
 #include "runtime/host/TerminationWatch.h"
 #include "runtime/net/SystemTransport.h"
+#include "runtime/storage/Files.h"
 #include "runtime/storage/LocalObjects.h"
 
 #include "BuildSettings.h"
@@ -73,8 +74,11 @@ int runInWindow(const char* title, char* programPath, const std::function<void(R
     Window window;
     DesktopDevice device(window);
     const auto transport = makeSystemTransport();
-    Runtime runtime({clock, device, *transport, packageDirectory(), dataDirectory()});
-    device.restarter().setPreparation([&] { runtime.service<LocalObjects>().saveAll(); });
+    Runtime runtime({clock, device, *transport, packageDirectory(), dataDirectory(), false});
+    device.restarter().setPreparation([&] {
+        runtime.service<LocalObjects>().saveAll();
+        runtime.service<Files>().storage().writer().settleAll();
+    });
 
     const SchedulerAlarm alarm(runtime);
     const StageView view(runtime, window);

@@ -27,15 +27,25 @@ void require(bool worked) {
 }
 
 /// Closes the descriptor, whatever happens.
-void writeAndClose(int descriptor, QByteArrayView content) {
+void writeAndClose(int descriptor, QByteArrayView content, bool synced = false) {
     auto closer = qScopeGuard([&] { ::close(descriptor); });
     while (!content.isEmpty()) {
         const ssize_t written = ::write(descriptor, content.data(), content.size());
         require(written >= 0 || errno == EINTR);
         content = content.sliced(std::max<ssize_t>(written, 0));
     }
+    require(!synced || ::fsync(descriptor) == 0);
     closer.dismiss();
     require(::close(descriptor) == 0);
+}
+
+void syncDescriptorOf(const QByteArray& path, int flags) {
+    const int descriptor = ::open(path.constData(), flags | O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0 && errno == ENOENT)
+        return;
+    require(descriptor >= 0);
+    auto closer = qScopeGuard([&] { ::close(descriptor); });
+    require(::fsync(descriptor) == 0);
 }
 
 } // namespace
@@ -50,14 +60,36 @@ std::optional<QByteArray> readFile(const QString& path) {
 
 // Unlike QSaveFile this does not wait for the disk, which would stall a frame for every cached file.
 void replaceFile(const QString& path, QByteArrayView content, const QString& draftFolder) {
-    const QString folder = draftFolder.isEmpty() ? QFileInfo(path).path() : draftFolder;
+    putInPlace(writeDraft(draftFolder.isEmpty() ? QFileInfo(path).path() : draftFolder, content, false),
+               path);
+}
+
+QByteArray writeDraft(const QString& folder, QByteArrayView content, bool synced) {
     QByteArray draft = QFile::encodeName(folder + '/' + DRAFT_PREFIX + "XXXXXX");
     const int descriptor = ::mkostemp(draft.data(), O_CLOEXEC);
     require(descriptor >= 0);
-    auto remover = qScopeGuard([&] { ::unlink(draft.constData()); });
-    writeAndClose(descriptor, content);
+    auto remover = qScopeGuard([&] { removeDraft(draft); });
+    writeAndClose(descriptor, content, synced);
+    remover.dismiss();
+    return draft;
+}
+
+void putInPlace(const QByteArray& draft, const QString& path) {
+    auto remover = qScopeGuard([&] { removeDraft(draft); });
     require(std::rename(draft.constData(), QFile::encodeName(path).constData()) == 0);
     remover.dismiss();
+}
+
+void removeDraft(const QByteArray& draft) {
+    ::unlink(draft.constData());
+}
+
+void syncFile(const QByteArray& path) {
+    syncDescriptorOf(path, 0);
+}
+
+void syncFolder(const QString& folder) {
+    syncDescriptorOf(QFile::encodeName(folder), O_DIRECTORY);
 }
 
 void removeDrafts(const QString& folder) {

@@ -23,4 +23,15 @@ void replaceFile(const QString& path, QByteArrayView content, const QString& dra
 void removeDrafts(const QString& folder);
 void appendToFile(const QString& path, QByteArrayView content);
 
+/// The steps of a replace, for a writer that puts the draft in place later or waits for the disk between
+/// them. A draft's name is in the file system's encoding.
+QByteArray writeDraft(const QString& folder, QByteArrayView content, bool synced);
+/// Deletes the draft when it cannot take the file's place.
+void putInPlace(const QByteArray& draft, const QString& path);
+void removeDraft(const QByteArray& draft);
+/// Waits until the file's bytes, or a folder's list of names, are on the disk. A file that is gone by now
+/// needs nothing.
+void syncFile(const QByteArray& path);
+void syncFolder(const QString& folder);
+
 } // namespace rt

@@ -5,6 +5,8 @@
 namespace rt {
 
 Files::Files()
-    : package_(runtime().platform().packageDirectory), storage_(runtime().platform().dataDirectory) {}
+    : package_(runtime().platform().packageDirectory),
+      storage_(runtime().platform().dataDirectory,
+               runtime().platform().writesInline ? DiskWriter::Mode::Inline : DiskWriter::Mode::Background) {}
 
 } // namespace rt

@@ -20,13 +20,14 @@ Error failure(const char* message) {
     return {"IOError", errors::fileFailure, message};
 }
 
-/// A failure shows when the file is written.
-void makeOwnerOnly(const QString& folder) {
+/// A failure shows when the file is written. `made` gets the folders that were made, outermost first.
+void makeOwnerOnly(const QString& folder, QStringList* made = nullptr) {
     const QFileInfo info(folder);
     if (info.exists() || info.path() == folder)
         return;
-    makeOwnerOnly(info.path());
-    QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    makeOwnerOnly(info.path(), made);
+    if (QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) && made)
+        *made << folder;
 }
 
 } // namespace
@@ -38,32 +39,47 @@ QString Folder::pathOf(const QString& name) const {
 }
 
 bool Folder::exists(const QString& name) const {
-    return staysInside(name) && QFileInfo::exists(pathOf(name));
+    return staysInside(name) &&
+           ((writer_ && writer_->pending(pathOf(name))) || QFileInfo::exists(pathOf(name)));
 }
 
 qint64 Folder::size(const QString& name) const {
-    return staysInside(name) ? QFileInfo(pathOf(name)).size() : 0;
+    if (!staysInside(name))
+        return 0;
+    if (const auto queued = writer_ ? writer_->pending(pathOf(name)) : std::nullopt)
+        return queued->size();
+    return QFileInfo(pathOf(name)).size();
 }
 
 std::optional<QByteArray> Folder::read(const QString& name) const {
-    return staysInside(name) ? readFile(pathOf(name)) : std::nullopt;
+    if (!staysInside(name))
+        return std::nullopt;
+    if (auto queued = writer_ ? writer_->pending(pathOf(name)) : std::nullopt)
+        return queued;
+    return readFile(pathOf(name));
 }
 
-PrivateFolder::PrivateFolder(QString directory) : Folder(std::move(directory)) {
+PrivateFolder::PrivateFolder(QString directory, DiskWriter::Mode mode)
+    // With all drafts at the top, a start finds them without listing thousands of cached files.
+    : Folder(std::move(directory)), ownWriter_(std::make_unique<DiskWriter>(this->directory(), mode)) {
+    writer_ = ownWriter_.get();
     removeDrafts(this->directory());
 }
 
-void PrivateFolder::replace(const QString& name, QByteArrayView content) {
-    // With all drafts at the top, a start finds them without listing thousands of cached files.
-    replaceFile(prepareWrite(name), content, directory());
+void PrivateFolder::replace(const QString& name, QByteArrayView content, Durability durability) {
+    const auto [path, made] = prepareWrite(name);
+    ownWriter_->replace(path, content, durability, made);
 }
 
 void PrivateFolder::append(const QString& name, QByteArrayView content) {
-    appendToFile(prepareWrite(name), content);
+    const QString path = prepareWrite(name).first;
+    ownWriter_->settle(path);
+    appendToFile(path, content);
 }
 
 void PrivateFolder::remove(const QString& name) {
     const QString path = pathOf(name);
+    ownWriter_->settle(path);
     if (QFileInfo::exists(path) && (condition_ == Condition::Unwritable || isCut() || !QFile::remove(path)))
         throw failure("The file cannot be deleted.");
 }
@@ -78,13 +94,14 @@ qint64 PrivateFolder::freeSpace() const {
     return error ? 0 : std::max<qint64>(1, static_cast<qint64>(space.available));
 }
 
-QString PrivateFolder::prepareWrite(const QString& name) {
+std::pair<QString, QStringList> PrivateFolder::prepareWrite(const QString& name) {
     const QString path = pathOf(name);
     if (condition_ != Condition::Working || isCut())
         throw failure(condition_ == Condition::Full ? "The storage is full." : "The storage is read-only.");
-    makeOwnerOnly(QFileInfo(path).path());
+    QStringList made;
+    makeOwnerOnly(QFileInfo(path).path(), &made);
     ++writeCount_;
-    return path;
+    return {path, made};
 }
 
 bool PrivateFolder::isCut() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "runtime/storage/DiskWriter.h"
 #include "runtime/storage/FileIo.h"
+
+#include <memory>
 
 namespace rt {
 
@@ -20,6 +23,10 @@ public:
     /// Nothing when the file is missing or cannot be read.
     std::optional<QByteArray> read(const QString& name) const;
 
+protected:
+    /// Whose queued writes the reads must see.
+    const DiskWriter* writer_ = nullptr;
+
 private:
     QString directory_;
 };
@@ -31,10 +38,10 @@ public:
     enum class Condition { Working, Unwritable, Full };
 
     /// Clears away what a run that was killed while writing has left.
-    explicit PrivateFolder(QString directory);
+    explicit PrivateFolder(QString directory, DiskWriter::Mode mode = DiskWriter::Mode::Background);
 
     /// Atomic: a failure leaves the old content.
-    void replace(const QString& name, QByteArrayView content);
+    void replace(const QString& name, QByteArrayView content, Durability durability = Durability::Synced);
     void append(const QString& name, QByteArrayView content);
     /// A missing file is no failure.
     void remove(const QString& name);
@@ -51,8 +58,11 @@ public:
     /// How many times a file has been replaced or appended to.
     int writeCount() const { return writeCount_; }
 
+    DiskWriter& writer() { return *ownWriter_; }
+
 private:
-    QString prepareWrite(const QString& name);
+    /// The full path, and the folders that had to be made for it.
+    std::pair<QString, QStringList> prepareWrite(const QString& name);
     /// Counts one more write against the simulated cut: true when it is past the cut.
     bool isCut();
 
@@ -60,6 +70,7 @@ private:
     std::optional<qint64> simulatedFreeSpace_;
     std::optional<int> writesLeft_;
     int writeCount_ = 0;
+    std::unique_ptr<DiskWriter> ownWriter_;
 };
 
 } // namespace rt

@@ -83,7 +83,7 @@ void LocalObject::save() {
     lastSaveFailed_ = true;
     QByteArray file = serialize(data_);
     file += checksumOf(file);
-    service<Files>().storage().replace(fileName_, file);
+    service<Files>().storage().replace(fileName_, file, durability_);
     saved_ = Fingerprint(data_);
     lastSaveFailed_ = false;
 }

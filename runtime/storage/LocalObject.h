@@ -2,6 +2,7 @@
 
 #include "runtime/core/Dictionary.h"
 #include "runtime/core/EventDispatcher.h"
+#include "runtime/storage/Durability.h"
 #include "runtime/storage/Fingerprint.h"
 
 namespace rt {
@@ -42,6 +43,10 @@ public:
     /// Empties the data and deletes its file. Throws an Error when the file cannot be deleted.
     void clear();
 
+    /// How its writes reach the disk; synced unless its opener says otherwise. It holds while the object is
+    /// in memory, so whoever flushes a cache's object says it each time.
+    void setDurability(Durability durability) { durability_ = durability; }
+
 private:
     friend class LocalObjects;
 
@@ -58,6 +63,7 @@ private:
     Fingerprint saved_;
     bool isPending_ = false;
     bool lastSaveFailed_ = false;
+    Durability durability_ = Durability::Synced;
 };
 
 } // namespace rt

@@ -32,7 +32,8 @@ constexpr auto BETWEEN_ENTERS = 500ms;
 } // namespace
 
 RealApp::RealApp(const QStringList& serverArguments, QSize window)
-    : server(serverArguments), display(window), environment(display.environment()) {
+    : server(serverArguments), display(window), environment(display.environment()),
+      program(QCoreApplication::applicationDirPath() + "/quenfield"), dataFolder_(folder_.filePath("data")) {
     for (const char* name : {"package", "data", "run"})
         QDir(folder_.path()).mkdir(name, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     environment.insert("QUENFIELD_PACKAGE_DIR", folder_.filePath("package"));
@@ -63,6 +64,11 @@ void RealApp::writePackageFile(const QString& name, const QByteArray& content) c
     rt::replaceFile(folder_.filePath("package/" + name), content);
 }
 
+void RealApp::moveDataFolder(const QString& folder) {
+    dataFolder_ = folder;
+    environment.insert("QUENFIELD_DATA_DIR", folder);
+}
+
 QString RealApp::privateFile(const QString& name) const {
     QFile file(dataFolder() + '/' + name);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -84,7 +90,7 @@ void RealApp::launch() {
 
     app_.setProcessEnvironment(environment);
     app_.setProcessChannelMode(QProcess::ForwardedChannels);
-    startChild(app_, QCoreApplication::applicationDirPath() + "/quenfield");
+    startChild(app_, program);
 }
 
 void RealApp::quit() {

@@ -27,9 +27,13 @@ public:
     VirtualDisplay display;
     /// Variables that the app gets at the next start.
     QProcessEnvironment environment;
+    /// The program that the next start runs.
+    QString program;
 
     void writePackageFile(const QString& name, const QByteArray& content) const;
-    QString dataFolder() const { return folder_.filePath("data"); }
+    const QString& dataFolder() const { return dataFolder_; }
+    /// Where the next start keeps its files.
+    void moveDataFolder(const QString& folder);
     /// Empty for a missing file.
     QString privateFile(const QString& name) const;
 
@@ -69,6 +73,7 @@ private:
     bool isBlack() const;
 
     QTemporaryDir folder_;
+    QString dataFolder_;
     QProcess app_;
     /// The app takes five seconds without a frame for an error, and a starved machine can cause that.
     QStringList allowedErrors_{"hilo principal bloqueado"};

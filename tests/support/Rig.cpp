@@ -12,7 +12,9 @@ namespace {
 class Observer final : public rt::Object {};
 } // namespace
 
-Rig::Rig() : device_(std::make_unique<TestDevice>()), transport_(std::make_unique<TestTransport>()) {
+Rig::Rig(bool writesInline)
+    : device_(std::make_unique<TestDevice>()), transport_(std::make_unique<TestTransport>()),
+      writesInline_(writesInline) {
     QDir().mkpath(packageDirectory());
     QDir().mkpath(dataDirectory());
     start();
@@ -32,7 +34,7 @@ void Rig::restart() {
 
 void Rig::start() {
     runtime_ = std::make_unique<rt::Runtime>(
-        rt::Platform{clock_, *device_, *transport_, packageDirectory(), dataDirectory()});
+        rt::Platform{clock_, *device_, *transport_, packageDirectory(), dataDirectory(), writesInline_});
     runtime_->setUnhandledErrorReport([this](const rt::Error& error) { uncaughtErrors_ << error.what(); });
     runtime_->service<rt::Random>().seed(1);
     domain_ = runtime_->createDomain();

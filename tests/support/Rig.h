@@ -23,7 +23,8 @@ void rigFailure(const std::string& message);
 /// separate classes and functions that take the rig.
 class Rig {
 public:
-    Rig();
+    /// The storage waits for the disk within each call, unless a benchmark asks for the app's own thread.
+    explicit Rig(bool writesInline = true);
     ~Rig();
 
     rt::Runtime& runtime() { return *runtime_; }
@@ -71,6 +72,7 @@ private:
     rt::Ref<rt::Domain> domain_;
     rt::Ref<rt::Object> observer_;
     QStringList uncaughtErrors_;
+    bool writesInline_;
 };
 
 } // namespace test

@@ -70,7 +70,7 @@ bool CacheJuego::estaGuardado(const QString& direccion) const {
 }
 
 Ref<rt::Dictionary> CacheJuego::indiceDelJuego() const {
-    return service<rt::LocalObjects>().open(INDICE_DEL_JUEGO)->data()->value(DATOS).as<rt::Dictionary>();
+    return objetoIndice()->data()->value(DATOS).as<rt::Dictionary>();
 }
 
 bool CacheJuego::puedeGuardar(const QString& direccion) const {
@@ -85,6 +85,7 @@ bool CacheJuego::guardar(const QString& direccion, const QByteArray& bytes, cons
         return false;
 
     const auto archivo = service<rt::LocalObjects>().open(clave);
+    archivo->setDurability(rt::Durability::Batched);
     archivo->data()->insert(DATOS, bytes);
     archivo->flush();
     versiones->insert(clave, md5);
@@ -106,11 +107,11 @@ void CacheJuego::quitar(const QString& direccion) {
 }
 
 void CacheJuego::volcarIndiceDelJuego() {
-    service<rt::LocalObjects>().open(INDICE_DEL_JUEGO)->flush();
+    objetoIndice()->flush();
 }
 
 std::optional<Ref<rt::Dictionary>> CacheJuego::indiceEnDisco() {
-    const auto indice = service<rt::LocalObjects>().open(INDICE_DEL_JUEGO);
+    const auto indice = objetoIndice();
     try {
         if (indice->flush() != rt::FlushResult::Flushed)
             return std::nullopt;
@@ -118,6 +119,12 @@ std::optional<Ref<rt::Dictionary>> CacheJuego::indiceEnDisco() {
         return std::nullopt;
     }
     return indice->data()->value(DATOS).as<rt::Dictionary>();
+}
+
+Ref<rt::LocalObject> CacheJuego::objetoIndice() const {
+    const auto indice = service<rt::LocalObjects>().open(INDICE_DEL_JUEGO);
+    indice->setDurability(rt::Durability::Index);
+    return indice;
 }
 
 std::optional<double> CacheJuego::holgura() const {

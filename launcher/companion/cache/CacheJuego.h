@@ -3,6 +3,7 @@
 #include "launcher/base/Funcion.h"
 #include "runtime/core/Class.h"
 #include "runtime/core/Dictionary.h"
+#include "runtime/storage/LocalObject.h"
 
 namespace launcher {
 
@@ -54,6 +55,9 @@ public:
     std::optional<double> holgura() const;
 
 private:
+    /// Written after the files that it names are on the disk.
+    Ref<rt::LocalObject> objetoIndice() const;
+
     QString cacheBase_;
 };
 

@@ -84,7 +84,8 @@ bool CacheRecursos::usarListaNueva(const Respuesta& respuesta) {
     }
     if (!lista)
         return false;
-    carpeta_->escribirBinario(ARCHIVO_LISTA, respuesta.cuerpo);
+    // Lost at a power cut, it is only asked for again.
+    carpeta_->escribirBinario(ARCHIVO_LISTA, respuesta.cuerpo, rt::Durability::Unsynced);
     usarLista(std::move(*lista), format("nueva del servidor, {} KB en {} ms", respuesta.cuerpo.size() / 1024,
                                         respuesta.duracion));
     return true;

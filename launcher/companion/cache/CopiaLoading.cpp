@@ -45,10 +45,10 @@ bool CopiaLoading::guardarLoading(const VersionLoading& version, const QByteArra
     const Millis inicio = now();
     // The description goes first and comes back last, so that it never describes another movie.
     const bool sinDescripcion = carpetaCache_->borrar(DESCRIPCION);
-    if (!carpetaCache_->escribirBinario(PELICULA, bytes))
+    if (!carpetaCache_->escribirBinario(PELICULA, bytes, rt::Durability::Batched))
         return false;
     const QString descripcion = format("{}\t{}\t{}", version.ruta, version.hash, bytes.size());
-    if (!carpetaCache_->escribirBinario(DESCRIPCION, descripcion.toUtf8())) {
+    if (!carpetaCache_->escribirBinario(DESCRIPCION, descripcion.toUtf8(), rt::Durability::Index)) {
         if (!sinDescripcion)
             carpetaCache_->borrar(PELICULA);
         return false;

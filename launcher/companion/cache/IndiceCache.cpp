@@ -132,7 +132,7 @@ bool IndiceCache::guardarIndice() {
     if (delJuego)
         comprobar(entradasDe(*delJuego));
     cacheCambiado_ = !porComprobar_.isEmpty();
-    return carpeta_->escribirBinario(ARCHIVO, texto());
+    return carpeta_->escribirBinario(ARCHIVO, texto(), rt::Durability::Index);
 }
 
 QSet<QString> IndiceCache::comprobar(const rt::Dictionary::Entries& guardados) {

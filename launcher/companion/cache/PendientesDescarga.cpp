@@ -64,7 +64,8 @@ bool PendientesDescarga::escribir(const QList<Pendiente>& pendientes, const QLis
         if (!anotar(siguiente))
             break;
     }
-    if (!carpeta_->escribirBinario(ARCHIVO, QJsonDocument(escritos).toJson(QJsonDocument::Compact)))
+    if (!carpeta_->escribirBinario(ARCHIVO, QJsonDocument(escritos).toJson(QJsonDocument::Compact),
+                                   rt::Durability::Unsynced))
         return false;
     anunciados_ = std::move(claves);
     return true;

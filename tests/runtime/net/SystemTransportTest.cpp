@@ -147,7 +147,7 @@ QByteArray answer(int status, const QByteArray& body, const QString& header = "S
 class RealNetwork {
 public:
     explicit RealNetwork(test::Rig& rig)
-        : runtime_(Platform{rig.clock(), rig.device(), *transport_, {}, {}}), log(rig, *loader) {}
+        : runtime_(Platform{rig.clock(), rig.device(), *transport_, {}, {}, true}), log(rig, *loader) {}
 
     bool runUntil(const std::function<bool()>& condition) {
         QTimer patience;

@@ -1,0 +1,237 @@
+#include "runtime/storage/DiskWriter.h"
+
+#include "runtime/core/Error.h"
+#include "runtime/storage/FileIo.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace rt {
+
+namespace {
+
+/// So many files wait at most for an index before they are synced without one, which bounds the batch.
+constexpr qsizetype MOST_BATCHED = 1000;
+/// A disk that falls this far behind holds the event thread back, which bounds the drafts and their copies.
+constexpr std::size_t MOST_QUEUED = 16;
+
+QString folderOf(const QString& path) {
+    return QFileInfo(path).path();
+}
+
+/// The folders whose lists of names change when a file is put in place there.
+QSet<QString> foldersFor(const QString& path, const QStringList& made) {
+    QSet<QString> folders{folderOf(path)};
+    for (const QString& folder : made)
+        folders.insert(folderOf(folder));
+    return folders;
+}
+
+} // namespace
+
+DiskWriter::DiskWriter(QString directory, Mode mode) : directory_(std::move(directory)), mode_(mode) {}
+
+DiskWriter::~DiskWriter() {
+    settleAll();
+    {
+        const std::scoped_lock lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void DiskWriter::replace(const QString& path, QByteArrayView content, Durability durability,
+                         const QStringList& made) {
+    if (durability != Durability::Index)
+        settle(path);
+    switch (durability) {
+    case Durability::Synced:
+        writeNow(path, content, true, made);
+        break;
+    case Durability::Unsynced:
+        writeNow(path, content, false, made);
+        break;
+    case Durability::Batched:
+        writeNow(path, content, false, made);
+        addToBatch(path, made);
+        break;
+    case Durability::Index: {
+        // A draft that cannot be written leaves the batch for the next index.
+        const QByteArray draft = writeDraft(directory_, content, false);
+        Job job = takeBatch();
+        job.path = path;
+        job.content = content.toByteArray();
+        job.draft = draft;
+        job.made = made;
+        enqueue(std::move(job));
+        break;
+    }
+    }
+}
+
+void DiskWriter::writeNow(const QString& path, QByteArrayView content, bool synced, const QStringList& made) {
+    const QByteArray draft = writeDraft(directory_, content, synced);
+    if (synced)
+        step("sync", path);
+    putInPlace(draft, path);
+    step("rename", path);
+    if (synced)
+        syncFolders(foldersFor(path, made));
+}
+
+void DiskWriter::addToBatch(const QString& path, const QStringList& made) {
+    batch_.insert(path);
+    batchFolders_.unite(foldersFor(path, made));
+    if (batch_.size() >= MOST_BATCHED)
+        enqueue(takeBatch());
+}
+
+DiskWriter::Job DiskWriter::takeBatch() {
+    Job job;
+    job.batch = std::exchange(batch_, {});
+    job.folders = std::exchange(batchFolders_, {});
+    return job;
+}
+
+void DiskWriter::enqueue(Job job) {
+    QByteArray needless;
+    {
+        const std::scoped_lock lock(mutex_);
+        // A newer index of the same file, with nothing queued between them, makes the older one needless.
+        if (!job.path.isEmpty() && !queue_.empty() && queue_.back().path == job.path) {
+            Job& last = queue_.back();
+            needless = std::exchange(last.draft, job.draft);
+            last.content = job.content;
+            last.batch.unite(job.batch);
+            last.folders.unite(job.folders);
+            last.made += job.made;
+        } else {
+            queue_.push_back(std::move(job));
+        }
+        if (mode_ == Mode::Background && !thread_.joinable())
+            thread_ = std::thread([this] { work(); });
+    }
+    if (!needless.isEmpty())
+        removeDraft(needless);
+    if (mode_ == Mode::Inline) {
+        if (!held_)
+            runQueued();
+        return;
+    }
+    wake_.notify_one();
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return queue_.size() < MOST_QUEUED; });
+}
+
+void DiskWriter::settle(const QString& path) {
+    if (hasQueued(path))
+        settleAll();
+}
+
+void DiskWriter::settleAll() {
+    if (mode_ == Mode::Inline) {
+        runQueued();
+        return;
+    }
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return queue_.empty() && !current_; });
+}
+
+std::optional<QByteArray> DiskWriter::pending(const QString& path) const {
+    const std::scoped_lock lock(mutex_);
+    for (auto job = queue_.rbegin(); job != queue_.rend(); ++job) {
+        if (job->path == path)
+            return job->content;
+    }
+    if (current_ && current_->path == path)
+        return current_->content;
+    return std::nullopt;
+}
+
+bool DiskWriter::hasQueued(const QString& path) const {
+    return pending(path).has_value();
+}
+
+void DiskWriter::hold(bool held) {
+    held_ = held;
+    if (!held)
+        runQueued();
+}
+
+void DiskWriter::record(bool on) {
+    const std::scoped_lock lock(mutex_);
+    recording_ = on;
+}
+
+QStringList DiskWriter::takeSteps() {
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(steps_, {});
+}
+
+void DiskWriter::runQueued() {
+    std::unique_lock lock(mutex_);
+    while (!queue_.empty())
+        carryOutNext(lock);
+}
+
+void DiskWriter::work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty())
+            return;
+        carryOutNext(lock);
+        done_.notify_all();
+    }
+}
+
+void DiskWriter::carryOutNext(std::unique_lock<std::mutex>& lock) {
+    current_ = std::move(queue_.front());
+    queue_.pop_front();
+    // Reads of its content go on meanwhile.
+    lock.unlock();
+    carryOut(*current_);
+    lock.lock();
+    current_.reset();
+}
+
+// Nobody can be told of a failure here: the index then stays as it was on the disk, which is what a kill
+// before the write would have left.
+void DiskWriter::carryOut(const Job& job) {
+    try {
+        for (const QString& path : job.batch) {
+            syncFile(QFile::encodeName(path));
+            step("sync", path);
+        }
+        // The files' new names too must be on the disk before an index names them.
+        syncFolders(job.folders);
+        if (job.path.isEmpty())
+            return;
+        syncFile(job.draft);
+        step("sync", job.path);
+        putInPlace(job.draft, job.path);
+        step("rename", job.path);
+        syncFolders(foldersFor(job.path, job.made));
+    } catch (const Error&) {
+        removeDraft(job.draft);
+    }
+}
+
+void DiskWriter::syncFolders(const QSet<QString>& folders) {
+    for (const QString& folder : folders) {
+        syncFolder(folder);
+        step("folder", folder);
+    }
+}
+
+void DiskWriter::step(const char* kind, const QString& path) {
+    const std::scoped_lock lock(mutex_);
+    if (!recording_)
+        return;
+    const QString name = path == directory_ ? "." : path.mid(directory_.size() + 1);
+    steps_ << QString(kind) + ' ' + name;
+}
+
+} // namespace rt

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "runtime/storage/Durability.h"
+
+#include <QByteArray>
+#include <QSet>
+#include <QStringList>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace rt {
+
+/// Does the writes of one private folder so that a power cut loses no more than a kill. A cache's index
+/// waits for a sync of its batched files, which takes the disk's time, so it goes to a thread of its own:
+/// the only work there is syncing and renaming, and the event thread keeps the index's new content until it
+/// is in place. The drafts are written on the calling thread, so that a full disk still fails the call.
+class DiskWriter {
+public:
+    enum class Mode {
+        /// Queued index writes go to a thread of their own.
+        Background,
+        /// They are done within the call, which keeps tests deterministic.
+        Inline,
+    };
+
+    DiskWriter(QString directory, Mode mode);
+    /// Waits for whatever is queued.
+    ~DiskWriter();
+    DiskWriter(const DiskWriter&) = delete;
+    DiskWriter& operator=(const DiskWriter&) = delete;
+
+    /// `made` are the folders that were made for this file, each of whose names its parent must keep.
+    void replace(const QString& path, QByteArrayView content, Durability durability, const QStringList& made);
+    /// Waits until the file's queued write is in place, before something else touches it.
+    void settle(const QString& path);
+    /// Waits until everything queued is in place: before the process is replaced by a new one.
+    void settleAll();
+    /// The content of a queued write, which is the file's until it is in place.
+    std::optional<QByteArray> pending(const QString& path) const;
+
+    /// For tests: held, queued writes wait until they are let go. Inline only.
+    void hold(bool held);
+    /// For tests: keeps each step that reaches the disk, as "sync NAME", "rename NAME" or "folder NAME", with
+    /// names relative to the directory, in the order in which they happen.
+    void record(bool on);
+    QStringList takeSteps();
+
+private:
+    struct Job {
+        /// Empty for a sync of the batch alone.
+        QString path;
+        QByteArray draft;
+        QByteArray content;
+        QSet<QString> batch;
+        /// The batch's folders.
+        QSet<QString> folders;
+        QStringList made;
+    };
+
+    void writeNow(const QString& path, QByteArrayView content, bool synced, const QStringList& made);
+    void addToBatch(const QString& path, const QStringList& made);
+    void enqueue(Job job);
+    Job takeBatch();
+    void runQueued();
+    void work();
+    /// Takes the oldest job, with the lock held on entry and on return.
+    void carryOutNext(std::unique_lock<std::mutex>& lock);
+    void carryOut(const Job& job);
+    bool hasQueued(const QString& path) const;
+    void step(const char* kind, const QString& path);
+    void syncFolders(const QSet<QString>& folders);
+
+    QString directory_;
+    Mode mode_;
+
+    // The batch belongs to the event thread; everything below the mutex is shared with the writer.
+    QSet<QString> batch_;
+    QSet<QString> batchFolders_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    std::deque<Job> queue_;
+    std::optional<Job> current_;
+    bool stopping_ = false;
+    bool held_ = false;
+    bool recording_ = false;
+    QStringList steps_;
+    std::thread thread_;
+};
+
+} // namespace rt

@@ -1,0 +1,123 @@
+#include "runtime/storage/Files.h"
+#include "runtime/storage/LocalObjects.h"
+#include "tests/support/Testing.h"
+
+#include <QDir>
+
+namespace {
+
+using namespace rt;
+
+struct DurabilityTest : testing::Test {
+    DurabilityTest() { writer().record(true); }
+
+    PrivateFolder& storage() { return rig.service<Files>().storage(); }
+    DiskWriter& writer() { return storage().writer(); }
+
+    /// Where each step happened; -1 when it did not.
+    static qsizetype at(const QStringList& steps, const QString& step) { return steps.indexOf(step); }
+
+    test::Rig rig;
+};
+
+TEST_F(DurabilityTest, EachKindOfFileReachesTheDiskInItsOwnOrder) {
+    storage().replace("store/items", "secret");
+    storage().replace("diag_actual.txt", "a journal", Durability::Unsynced);
+    QStringList steps = writer().takeSteps();
+    // A folder made for the file is kept by its parent too.
+    EXPECT_THAT(steps, testing::IsSupersetOf({"sync store/items", "rename store/items", "folder store",
+                                              "folder .", "rename diag_actual.txt"}));
+    EXPECT_LT(at(steps, "sync store/items"), at(steps, "rename store/items"));
+    EXPECT_LT(at(steps, "rename store/items"), at(steps, "folder store"));
+    EXPECT_EQ(steps.filter("diag_actual").size(), 1);
+
+    storage().replace("objects/a", "1", Durability::Batched);
+    storage().replace("objects/b", "2", Durability::Batched);
+    storage().replace("objects/b", "3", Durability::Batched);
+    // Nothing waits for the disk until an index names them.
+    EXPECT_EQ(writer().takeSteps(),
+              (QStringList{"rename objects/a", "rename objects/b", "rename objects/b"}));
+
+    storage().replace("cache/index", "a b", Durability::Index);
+    steps = writer().takeSteps();
+    EXPECT_EQ(steps.filter("sync objects/").size(), 2) << steps.join('\n').toStdString();
+    for (const QString before : {"sync objects/a", "sync objects/b", "folder objects", "sync cache/index"})
+        EXPECT_LT(at(steps, before), at(steps, "rename cache/index")) << before.toStdString();
+    EXPECT_LT(at(steps, "rename cache/index"), at(steps, "folder cache"));
+
+    // The next index waits for no file that the last one has seen synced.
+    storage().replace("cache/index", "a b c", Durability::Index);
+    EXPECT_EQ(writer().takeSteps(), (QStringList{"sync cache/index", "rename cache/index", "folder cache"}));
+    EXPECT_EQ(storage().read("cache/index"), "a b c");
+}
+
+TEST_F(DurabilityTest, AQueuedIndexIsReadAtOnceAndReplacedByANewerOne) {
+    storage().replace("objects/a", "old file", Durability::Batched);
+    storage().replace("index", "old", Durability::Index);
+    writer().takeSteps();
+    writer().hold(true);
+    storage().replace("objects/a", "file", Durability::Batched);
+    storage().replace("index", "newer", Durability::Index);
+    storage().replace("index", "newest", Durability::Index);
+    EXPECT_EQ(readFile(storage().pathOf("index")), "old");
+    EXPECT_EQ(storage().read("index"), "newest");
+    EXPECT_EQ(storage().size("index"), 6);
+    EXPECT_TRUE(storage().exists("index"));
+
+    writer().hold(false);
+    EXPECT_EQ(writer().takeSteps(), (QStringList{"rename objects/a", "sync objects/a", "folder objects",
+                                                 "sync index", "rename index", "folder ."}));
+    EXPECT_EQ(readFile(storage().pathOf("index")), "newest");
+    // The needless draft is gone too.
+    EXPECT_EQ(QDir(rig.dataDirectory()).entryList(QDir::Files | QDir::Hidden), QStringList{"index"});
+}
+
+TEST_F(DurabilityTest, AnyOtherUseOfAQueuedFileWaitsForIt) {
+    writer().hold(true);
+    storage().replace("index", "queued", Durability::Index);
+    storage().append("index", " and more");
+    EXPECT_EQ(readFile(storage().pathOf("index")), "queued and more");
+
+    storage().replace("index", "queued again", Durability::Index);
+    storage().replace("index", "settings", Durability::Synced);
+    EXPECT_EQ(readFile(storage().pathOf("index")), "settings");
+
+    storage().replace("index", "queued once more", Durability::Index);
+    storage().remove("index");
+    EXPECT_FALSE(storage().exists("index"));
+
+    // A run that ends puts in place what it has queued.
+    storage().replace("index", "at the end", Durability::Index);
+    rig.restart();
+    EXPECT_EQ(rig.service<Files>().storage().read("index"), "at the end");
+}
+
+TEST_F(DurabilityTest, ObjectsAreSyncedUnlessTheirOpenerSaysOtherwise) {
+    const auto write = [&](const QString& name, std::optional<Durability> durability) {
+        const auto object = rig.service<LocalObjects>().open(name);
+        if (durability)
+            object->setDurability(*durability);
+        object->data()->insert("data", name);
+        object->flush();
+        const QStringList steps = writer().takeSteps();
+        return steps.filter("sync ").size() + steps.filter("folder ").size();
+    };
+    EXPECT_GT(write("settings", std::nullopt), 0);
+    EXPECT_EQ(write("a cached file", Durability::Batched), 0);
+    EXPECT_EQ(write("its index", Durability::Index), 4);
+}
+
+// A power cut can leave a draft half written, and a file renamed into place before its bytes were written.
+TEST_F(DurabilityTest, WhatAPowerCutLeavesReadsAsDamaged) {
+    rig.service<LocalObjects>().open("settings")->data()->insert("data", "value");
+    rig.service<LocalObjects>().saveAll();
+    const QString file = QDir(rig.dataDirectory() + "/objects").entryInfoList(QDir::Files)[0].filePath();
+    rig.restart();
+    replaceFile(file, "");
+    replaceFile(rig.dataDirectory() + "/.draft-ab12cd", "half");
+    rig.restart();
+    EXPECT_EQ(rig.service<LocalObjects>().open("settings")->data()->size(), 0);
+    EXPECT_EQ(QDir(rig.dataDirectory()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+} // namespace
