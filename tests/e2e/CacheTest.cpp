@@ -122,10 +122,11 @@ TEST_F(RealCacheTest, ALargeListCostsInProportionToItsText) {
         /// The most that the list may cost, in times its text.
         double times;
     };
-    // Each entry costs the game's table a key, a version and a place of its own, some 350 bytes for a short
-    // path: there the list costs more times its text.
+    // Just above what they cost. Each entry costs the game's table a place of its own, its key and its
+    // version, which the list shares, some 350 bytes for a short path, and the list adds some 130: there the
+    // list costs more times its text.
     for (const auto [entries, pathBytes, times] :
-         {Case{7'700, 4'000, 3}, Case{100'000, 273, 4}, Case{100'000, 40, 9}}) {
+         {Case{7'700, 4'000, 2.2}, Case{100'000, 273, 3.2}, Case{100'000, 40, 6.3}}) {
         const QByteArray text = listText(entries, pathBytes);
         const QString name = rt::format("{} x {} bytes", entries, pathBytes);
         SCOPED_TRACE(name.toStdString());
