@@ -13,9 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!lista)
             return 0;
         double total = 0;
-        for (const auto& entrada : lista->entradas)
-            total +=
-                entrada.size + static_cast<double>(lista->rel(entrada).size() + lista->path(entrada).size());
+        for (qsizetype i = 0; i < lista->entradas.size(); ++i) {
+            const auto& entrada = lista->entradas[i];
+            total += entrada.size + static_cast<double>(lista->rel(entrada).size() + lista->path(i).size());
+        }
         std::ignore = total;
     } catch (const rt::Error&) {
         // The launcher goes on without the list.

@@ -103,8 +103,9 @@ QByteArray listText(int entries, int pathBytes) {
 /// with the service's own small list.
 TEST_F(RealCacheTest, ALargeListCostsInProportionToItsText) {
     ASSERT_EQ(app.server.command(R"(ticket {"descarga": {"modo": 2, "maxMB": 300}})"), "ok");
-    // What is freed is then given back, as without the instrumentation, though every block costs more.
-    const double instrumentation = INSTRUMENTED ? 1.5 : 1;
+    // What is freed is then given back, as without the instrumentation, though every block costs more: the
+    // list of short paths, whose entries are mostly small blocks, costs some 1.6 times as much.
+    const double instrumentation = INSTRUMENTED ? 1.7 : 1;
     if (INSTRUMENTED) {
         app.environment.insert("ASAN_OPTIONS",
                                app.environment.value("ASAN_OPTIONS") + ":quarantine_size_mb=0");
@@ -122,10 +123,11 @@ TEST_F(RealCacheTest, ALargeListCostsInProportionToItsText) {
         /// The most that the list may cost, in times its text.
         double times;
     };
-    // Each entry costs the game's table a key, a version and a place of its own, some 350 bytes for a short
-    // path: there the list costs more times its text.
+    // Just above what they cost. Each entry costs the game's table a place of its own, its key and its
+    // version, which the list shares, some 350 bytes for a short path, and the list adds some 130: there the
+    // list costs more times its text.
     for (const auto [entries, pathBytes, times] :
-         {Case{7'700, 4'000, 3}, Case{100'000, 273, 4}, Case{100'000, 40, 9}}) {
+         {Case{7'700, 4'000, 2.2}, Case{100'000, 273, 3.2}, Case{100'000, 40, 6.3}}) {
         const QByteArray text = listText(entries, pathBytes);
         const QString name = rt::format("{} x {} bytes", entries, pathBytes);
         SCOPED_TRACE(name.toStdString());

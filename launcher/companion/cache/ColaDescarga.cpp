@@ -87,8 +87,9 @@ ColaDescarga::Archivo ColaDescarga::archivo(int posicion) const {
         const DelSq& delSq = delSq_[posicion];
         return {.origen = delSq.clave, .direccion = delSq.clave, .md5 = delSq.md5};
     }
-    const auto& entrada = lista_.entradas[listados_[static_cast<std::size_t>(posicion) - delSq_.size()]];
-    return {base_ + lista_.path(entrada), entrada.clave, entrada.md5, entrada.size,
+    const int listado = listados_[static_cast<std::size_t>(posicion) - delSq_.size()];
+    const auto& entrada = lista_.entradas[listado];
+    return {base_ + lista_.path(listado), entrada.clave, entrada.md5, entrada.size,
             lista_.rel(entrada).toString()};
 }
 

@@ -15,7 +15,8 @@ namespace {
 
 /// Several times what the most files that are ever kept would need: 60,000 of them with paths of a few
 /// hundred bytes come to some 15 MB.
-constexpr qsizetype MAX_LISTA = 32 * 1024 * 1024;
+constexpr qsizetype MEGABYTE = 1024 * 1024;
+constexpr qsizetype MAX_LISTA = 32 * MEGABYTE;
 constexpr QByteArrayView CABECERA = "QFCACHE1";
 constexpr int MIN_VERSION = 4;
 constexpr int MIN_MD5 = 3;
@@ -34,9 +35,9 @@ double leerTamano(QByteArrayView campo) {
     return valor;
 }
 
-/// A resource base that fits, and most do, goes in front of `rel` in the text's own memory. The key that it
-/// makes then takes the place of `rel` instead of coming beside it, and a list of long paths costs about
-/// its text once and not twice.
+/// A resource base that fits, and most do, goes in front of `rel` in the text's own memory, and the key
+/// that it makes takes the place of `rel`. A key made beside its `rel` would not fit where the `rel` was,
+/// between the versions read with it, so a list of long paths would cost its text twice over for good.
 constexpr qsizetype SITIO_BASE = 64;
 
 QString conSitioParaLaBase(QByteArrayView rel) {
@@ -88,7 +89,7 @@ public:
         leerLinea(resto_);
         if (!valida_)
             return std::nullopt;
-        lista_.entradas.squeeze();
+        lista_.ajustar();
         return std::move(lista_);
     }
 
@@ -193,7 +194,7 @@ private:
         const double size = leerTamano(campos[2]);
         entrada.size = std::isfinite(size) && size > 0 ? size : 0;
         if (!campos[3].isEmpty() && campos[3] != campos[0])
-            entrada.path = QString::fromUtf8(campos[3]);
+            lista_.ponerPath(QString::fromUtf8(campos[3]));
     }
 
     static void comprobarRuta(QByteArrayView ruta) {
@@ -221,8 +222,15 @@ private:
 
 } // namespace
 
-QString ListaCache::path(const Entrada& entrada) const {
-    return entrada.path.isNull() ? rel(entrada).toString() : entrada.path;
+QString ListaCache::path(qsizetype posicion) const {
+    const auto otro = std::ranges::lower_bound(paths_, posicion, {}, &std::pair<qsizetype, QString>::first);
+    if (otro != paths_.end() && otro->first == posicion)
+        return otro->second;
+    return rel(entradas.at(posicion)).toString();
+}
+
+void ListaCache::ponerPath(QString path) {
+    paths_.emplace_back(entradas.size() - 1, std::move(path));
 }
 
 void ListaCache::ponerBase(const QString& base) {
@@ -233,9 +241,23 @@ void ListaCache::ponerBase(const QString& base) {
     base_ = base;
 }
 
+void ListaCache::ajustar() {
+    entradas.squeeze();
+    paths_.shrink_to_fit();
+}
+
 std::optional<ListaCache> leerLista(const QByteArray& comprimida) {
     Lector lector;
-    rt::zlibInflateInPieces(comprimida, MAX_LISTA, [&](QByteArrayView trozo) { lector.tomar(trozo); });
+    try {
+        rt::zlibInflateInPieces(comprimida, MAX_LISTA, [&](QByteArrayView trozo) { lector.tomar(trozo); });
+    } catch (const rt::Error& error) {
+        // The journal tells of a damaged list in the launcher's own words.
+        if (error.number() == rt::errors::oversizedData)
+            throw rt::Error(rt::format("la lista descomprimida tiene más de {} MB", MAX_LISTA / MEGABYTE));
+        if (error.number() == rt::errors::damagedData)
+            throw rt::Error("la lista no se puede descomprimir");
+        throw;
+    }
     return lector.acabar();
 }
 

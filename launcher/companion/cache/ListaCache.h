@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace launcher {
 
@@ -16,8 +18,6 @@ struct EntradaLista {
     QString md5;
     /// 0 when it is not known.
     double size = 0;
-    /// Null when the file is downloaded from its `rel`.
-    QString path;
 };
 
 } // namespace launcher
@@ -38,13 +38,19 @@ struct ListaCache {
 
     /// What follows the resource base in the address by which the game asks for the file.
     QStringView rel(const Entrada& entrada) const { return QStringView(entrada.clave).sliced(base_.size()); }
-    /// What follows the resource base in the address from which the file is downloaded ahead.
-    QString path(const Entrada& entrada) const;
+    /// What follows the resource base in the address from which the entry at that place is downloaded ahead.
+    QString path(qsizetype posicion) const;
+    /// The last entry is downloaded from there rather than from its `rel`.
+    void ponerPath(QString path);
     /// Gives every key that base; nothing changes when they have it already.
     void ponerBase(const QString& base);
+    /// Gives back what growing left over.
+    void ajustar();
 
 private:
     QString base_;
+    /// Most entries are downloaded from their `rel`: only the others have a path here, by their place.
+    std::vector<std::pair<qsizetype, QString>> paths_;
 };
 
 /// The cache never holds more than 60,000 files, so a list of many more is damaged.

@@ -208,8 +208,8 @@ TEST(ResourceList, HoldsNoMoreEntriesThanTheBoundNorFieldsThanAnEntryHas) {
 
     const auto four = read("a\tabc\t1\t\nb\tabc\tx\tv2/b\n");
     ASSERT_TRUE(four);
-    EXPECT_EQ(four->path(four->entradas.at(0)), "a");
-    EXPECT_EQ(four->path(four->entradas.at(1)), "v2/b");
+    EXPECT_EQ(four->path(0), "a");
+    EXPECT_EQ(four->path(1), "v2/b");
     EXPECT_THROW(read("a\tabc\t1\tv2/a\t\n"), rt::Error);
 
     // Lines longer than the pieces in which the list is inflated.
@@ -221,7 +221,7 @@ TEST(ResourceList, HoldsNoMoreEntriesThanTheBoundNorFieldsThanAnEntryHas) {
     EXPECT_EQ(longLines->version, version);
     ASSERT_EQ(longLines->entradas.size(), 1);
     EXPECT_EQ(longLines->entradas[0].md5.size(), longName.size());
-    EXPECT_EQ(longLines->path(longLines->entradas[0]), "p");
+    EXPECT_EQ(longLines->path(0), "p");
     EXPECT_THROW(read("r\t" + longName + "\t1\tp\tx\n"), rt::Error);
 }
 
@@ -236,7 +236,7 @@ TEST(ResourceList, TakesPathsAndVersionsUpToWhatAnyRealOneNeeds) {
     const auto held = read(QByteArray(MAX_VERSION, 'v'), longest, longest);
     ASSERT_TRUE(held);
     EXPECT_EQ(held->rel(held->entradas.at(0)).size(), MAX_RUTA);
-    EXPECT_EQ(held->path(held->entradas.at(0)).size(), MAX_RUTA);
+    EXPECT_EQ(held->path(0).size(), MAX_RUTA);
     // Characters, not bytes, as the shortest version counts them.
     EXPECT_TRUE(read(QString(MAX_VERSION, QChar(0xF1)).toUtf8(), "a", ""));
 
@@ -314,6 +314,9 @@ TEST_F(ResourceCache, AListBeyondWhatAnyGameNeedsIsDamaged) {
         {listOf("v002", line("d/" + longName + "/a.png")), "un nombre de la ruta tiene más de 255 bytes"},
         {listOf(QByteArray(MAX_VERSION + 1, 'v'), line("a.png")), "la versión tiene más de 128 caracteres"},
         {listOf(longVersion, line("a.png")), "la versión tiene más de 128 caracteres"},
+        {rt::zlibDeflate("QFCACHE1\tv002\n" + QByteArray((32 << 20) - 13, '\n')),
+         "la lista descomprimida tiene más de 32 MB"},
+        {"QFCACHE1\tv002\na.png\tabc\t1\n", "la lista no se puede descomprimir"},
     };
     for (const auto& [body, why] : answers) {
         SCOPED_TRACE(why);
