@@ -3,16 +3,38 @@
 #include <QSet>
 
 #include <optional>
+#include <span>
 
 namespace framework {
 
 namespace {
 
 const QString parentStyle = "parentStyle";
+/// Most styles have no more attributes than this, and are searched rather than hashed.
+constexpr std::size_t fewNames = 16;
 
+bool named(std::span<const rt::Xml::Attribute> attributes, const QString& name) {
+    return std::ranges::any_of(attributes,
+                               [&](const rt::Xml::Attribute& attribute) { return attribute.name == name; });
+}
+
+/// A style's attributes but parentStyle, the first of each name. An element may name one twice, and what
+/// takes from it the attributes that it lacks, as a child does, takes the first and then has that name.
 std::vector<rt::Xml::Attribute> ownAttributes(const rt::Xml& element) {
-    std::vector<rt::Xml::Attribute> own = element.attributes();
-    std::erase_if(own, [](const rt::Xml::Attribute& attribute) { return attribute.name == parentStyle; });
+    const std::vector<rt::Xml::Attribute> all = element.attributes();
+    QSet<QString> names;
+    const auto isNew = [&](auto attribute) {
+        if (all.size() <= fewNames)
+            return !named({all.begin(), attribute}, attribute->name);
+        const qsizetype before = names.size();
+        names.insert(attribute->name);
+        return names.size() > before;
+    };
+    std::vector<rt::Xml::Attribute> own;
+    for (auto attribute = all.begin(); attribute != all.end(); ++attribute) {
+        if (isNew(attribute) && attribute->name != parentStyle)
+            own.push_back(*attribute);
+    }
     return own;
 }
 
@@ -22,7 +44,6 @@ std::vector<rt::Xml::Attribute> ownAttributes(const rt::Xml& element) {
 std::shared_ptr<const std::vector<rt::Xml::Attribute>>
 withParents(const std::vector<rt::Xml::Attribute>& own,
             const std::shared_ptr<const std::vector<rt::Xml::Attribute>>& parents) {
-    constexpr std::size_t fewNames = 16;
     if (!parents || own.size() > ParentStyles::MAX_ATTRIBUTES)
         return nullptr;
     QSet<QString> ownNames;
@@ -31,10 +52,7 @@ withParents(const std::vector<rt::Xml::Attribute>& own,
             ownNames.insert(attribute.name);
     }
     const auto isOwn = [&](const QString& name) {
-        if (own.size() > fewNames)
-            return ownNames.contains(name);
-        return std::ranges::any_of(
-            own, [&](const rt::Xml::Attribute& attribute) { return attribute.name == name; });
+        return own.size() > fewNames ? ownNames.contains(name) : named(own, name);
     };
     auto all = std::make_shared<std::vector<rt::Xml::Attribute>>(own);
     for (const auto& attribute : *parents) {
@@ -71,10 +89,11 @@ rt::Ref<rt::Xml> ParentStyles::merged(const ComponentModel& model, Registry regi
     if (!all)
         throw rt::Error(rt::format("The style {} holds more than {} attributes with those of its parents.",
                                    stylename, MAX_ATTRIBUTES));
+    // What it resolves to begins with its own attributes, the first of each name.
+    const std::size_t own = ownAttributes(*style).size();
     while (style->hasAttribute(parentStyle))
         style->removeAttribute(parentStyle);
-    for (auto attribute = all->begin() + std::ssize(style->attributes()); attribute != all->end();
-         ++attribute)
+    for (auto attribute = all->begin() + std::ptrdiff_t(own); attribute != all->end(); ++attribute)
         style->appendAttribute(attribute->name, attribute->value);
     // The element holds now what it resolves to, which changes what no style resolves to, and a walk that
     // meets it ends there. The watch has heard only of these edits, as all others were taken before.

@@ -170,7 +170,8 @@ TEST_F(Components, AParentChangedAfterAChildWasMadeReachesTheChildrenMadeAfterIt
 }
 
 /// Styles as their elements stand, merged as they read: the parent's attributes that the style lacks are
-/// appended, its parentStyle with them, until a parent that is missing or was met before.
+/// appended, its parentStyle with them, until a parent that is missing or was met before. An element may
+/// name an attribute twice, as the parser takes it; an edit finds the first.
 struct PlainStyles {
     using Attributes = std::vector<rt::Xml::Attribute>;
     QHash<QString, Attributes> styles;
@@ -193,6 +194,13 @@ struct PlainStyles {
             attributes.erase(at);
     }
 
+    void combine(const QString& style, const Attributes& data) {
+        for (const auto& attribute : data) {
+            if (find(styles[style], attribute.name) == styles[style].end())
+                styles[style].push_back(attribute);
+        }
+    }
+
     void make(const QString& style) {
         QSet<QString> met{style};
         for (;;) {
@@ -205,33 +213,39 @@ struct PlainStyles {
             if (met.contains(parent) || !styles.contains(parent))
                 return;
             met.insert(parent);
-            for (const auto& attribute : styles.value(parent)) {
-                if (find(element, attribute.name) == element.end())
-                    element.push_back(attribute);
-            }
+            combine(style, styles.value(parent));
         }
     }
 };
 
 TEST_F(Components, StylesMadeChangedAndAddedInAnyOrderMergeAsTheyRead) {
     std::mt19937 random(19);
-    // Which view of a style is edited, apart, so that the sheets and steps stay those above.
-    std::mt19937 views(25);
     const auto below = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
     constexpr int styles = 7;
-    for (int trial = 0; trial < 150; ++trial) {
-        const auto name = [&](int style) { return rt::format("t{}-s{}", trial, style); };
-        // Most have a parent, some none or one that comes with a later set; each has some of four names.
+    for (int trial = 0; trial < 300; ++trial) {
+        // Every other trial has custom styles of the names of the component styles of the trial before, so
+        // that what is known of one registry must not stand for the other.
+        const bool customs = trial % 2;
+        const QString tag = customs ? "custom" : "component";
+        const auto registered = [&](const QString& stylename) {
+            return customs ? factory().model().getCustomObjectStyle(stylename)
+                           : factory().model().getComonentStyle(stylename);
+        };
+        const auto name = [&](int style) { return rt::format("t{}-s{}", trial / 2, style); };
+        // Most have a parent, some none or one that comes with a later set; each has some of four names,
+        // and some name one of them twice.
         const auto randomStyle = [&](int style) {
             PlainStyles::Attributes attributes{{"stylename", name(style)}, {"classname", "test.Panel"}};
             std::array names{"p0", "p1", "p2", "p3"};
             std::ranges::shuffle(names, random);
             for (int more = below(4); more-- > 0;)
                 attributes.push_back({names[more], rt::format("{}", below(100))});
+            if (below(4) == 0)
+                attributes.push_back({names[0], rt::format("{}", below(100))});
             if (below(5) > 0)
                 attributes.insert(attributes.begin() + below(int(attributes.size()) + 1),
                                   {"parentStyle", name(below(styles + 1))});
-            QString element = "<component";
+            QString element = "<" + tag;
             for (const auto& [attribute, value] : attributes)
                 element += rt::format(" {}='{}'", attribute, value);
             return std::pair(attributes, element + "/>");
@@ -244,15 +258,23 @@ TEST_F(Components, StylesMadeChangedAndAddedInAnyOrderMergeAsTheyRead) {
             set += element;
         }
         const auto sheet = addSheet(set, rt::format("t{}", trial));
+        const auto inSheet = [&](const QString& stylename) {
+            for (const auto& style : sheet->descendants(tag)) {
+                if (style->attribute("stylename") == stylename)
+                    return style;
+            }
+            return rt::Ref<rt::Xml>();
+        };
 
         QStringList steps;
-        for (int step = 0; step < 12; ++step) {
+        for (int step = 0; step < 16; ++step) {
             const int style = below(styles);
-            auto element = factory().model().getComonentStyle(name(style));
-            if (const auto inSheet = viewOf(*sheet, name(style)); inSheet && views() % 2)
-                element = inSheet;
+            // The registry's view of the element or the sheet's, and an edit elsewhere in the sheet.
+            auto element = registered(name(style));
+            if (const auto view = inSheet(name(style)); view && below(2))
+                element = view;
             sheet->setAttribute("step", rt::toText(step));
-            switch (below(6)) {
+            switch (below(9)) {
             case 0: {
                 const QString attribute = rt::format("p{}", below(4));
                 const QString value = rt::format("{}", 100 + step);
@@ -268,24 +290,61 @@ TEST_F(Components, StylesMadeChangedAndAddedInAnyOrderMergeAsTheyRead) {
                 steps << rt::format("{}.parentStyle={}", style, parent);
                 break;
             }
+            case 2: {
+                const QString attribute = below(2) ? "parentStyle" : rt::format("p{}", below(4));
+                element->removeAttribute(attribute);
+                expected.remove(name(style), attribute);
+                steps << rt::format("{} without {}", style, attribute);
+                break;
+            }
+            case 3: {
+                // Another style's element, or one of no style, merged in.
+                const int other = below(styles + 1);
+                const auto data = other < styles
+                                      ? registered(name(other))
+                                      : rt::Xml::parse(rt::format("<d p{}='{}'/>", below(4), step));
+                const auto attributes = data->attributes();
+                ObjectUtils::combineXML(element, data);
+                expected.combine(name(style), attributes);
+                steps << rt::format("{} combined with {}", style, data->toString());
+                break;
+            }
             default:
-                panel(name(style));
+                if (customs)
+                    factory().creatCustomObject(name(style));
+                else
+                    panel(name(style));
                 expected.make(name(style));
                 steps << rt::format("make {}", style);
             }
-            if (step == 6 && !expected.styles.contains(name(styles))) {
+            if (step == 8 && !expected.styles.contains(name(styles))) {
                 auto [attributes, added] = randomStyle(styles);
                 addStyles(added, rt::format("t{}-late", trial));
                 expected.styles.insert(name(styles), attributes);
                 steps << "add " + added;
             }
-            for (const auto& [style, attributes] : expected.styles.asKeyValueRange()) {
-                ASSERT_EQ(factory().model().getComonentStyle(style)->attributes(), attributes)
-                    << style.toStdString() << " after " << steps.join("; ").toStdString() << "\n"
+            for (const auto& [stylename, attributes] : expected.styles.asKeyValueRange()) {
+                ASSERT_EQ(registered(stylename)->attributes(), attributes)
+                    << registered(stylename)->toString().toStdString() << " " << stylename.toStdString()
+                    << " after " << steps.join("; ").toStdString() << "\n"
                     << set.toStdString();
             }
         }
     }
+}
+
+TEST_F(Components, AChildTakesTheFirstOfAnAttributeThatItsParentNamesTwice) {
+    // The parser takes such an element as it stands; a merge takes an attribute that it lacks only once.
+    addStyles(R"(<component stylename="base" classname="test.Panel" width="1" width="2"/>
+                 <component stylename="middle" parentStyle="base" height="3" height="4"/>
+                 <component stylename="child" parentStyle="middle"/>)");
+    const auto child = panel("child");
+    EXPECT_EQ(QSizeF(child->width(), child->height()), QSizeF(1, 3));
+    EXPECT_THAT(factory().model().getComonentStyle("child")->attributes(),
+                ElementsAre(rt::Xml::Attribute{"stylename", "child"}, rt::Xml::Attribute{"height", "3"},
+                            rt::Xml::Attribute{"classname", "test.Panel"}, rt::Xml::Attribute{"width", "1"}));
+    // A style keeps its own attributes as they stand.
+    EXPECT_EQ(panel("base")->width(), 2);
 }
 
 TEST_F(Components, ALongChainOfParentsIsWalkedOnce) {
