@@ -72,8 +72,8 @@ void PrivateFolder::replace(const QString& name, QByteArrayView content, Durabil
     auto [path, made] = prepareWrite(name);
     const bool synced = durability == Durability::Synced || durability == Durability::Index;
     if (!synced) {
-        ownWriter_->replace(path, content, durability, made);
         unsyncedFolders_ += made;
+        ownWriter_->replace(path, content, durability, made);
         return;
     }
     const QStringList unsynced = unsyncedFolders_;
