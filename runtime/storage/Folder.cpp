@@ -66,13 +66,40 @@ PrivateFolder::PrivateFolder(QString directory, DiskWriter::Mode mode)
     removeDrafts(this->directory());
 }
 
+// A file that must outlast a power cut needs the names of its folders on the disk too, even when a journal
+// or a cached file made them.
 void PrivateFolder::replace(const QString& name, QByteArrayView content, Durability durability) {
-    const auto [path, made] = prepareWrite(name);
-    ownWriter_->replace(path, content, durability, made);
+    auto [path, made] = prepareWrite(name);
+    const bool synced = durability == Durability::Synced || durability == Durability::Index;
+    if (!synced) {
+        unsyncedFolders_ += made;
+        ownWriter_->replace(path, content, durability, made);
+        return;
+    }
+    const QStringList unsynced = unsyncedFolders_;
+    takeUnsyncedFolders(path, made);
+    try {
+        ownWriter_->replace(path, content, durability, made);
+    } catch (...) {
+        unsyncedFolders_ = unsynced;
+        throw;
+    }
+}
+
+void PrivateFolder::takeUnsyncedFolders(const QString& path, QStringList& made) {
+    for (auto folder = unsyncedFolders_.begin(); folder != unsyncedFolders_.end();) {
+        if (path.startsWith(*folder + '/')) {
+            made << *folder;
+            folder = unsyncedFolders_.erase(folder);
+        } else {
+            ++folder;
+        }
+    }
 }
 
 void PrivateFolder::append(const QString& name, QByteArrayView content) {
-    const QString path = prepareWrite(name).first;
+    const auto [path, made] = prepareWrite(name);
+    unsyncedFolders_ += made;
     ownWriter_->settle(path);
     appendToFile(path, content);
 }

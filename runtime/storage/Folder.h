@@ -63,6 +63,8 @@ public:
 private:
     /// The full path, and the folders that had to be made for it.
     std::pair<QString, QStringList> prepareWrite(const QString& name);
+    /// Adds to `made` the folders around the path that earlier, unsynced writes made.
+    void takeUnsyncedFolders(const QString& path, QStringList& made);
     /// Counts one more write against the simulated cut: true when it is past the cut.
     bool isCut();
 
@@ -70,6 +72,8 @@ private:
     std::optional<qint64> simulatedFreeSpace_;
     std::optional<int> writesLeft_;
     int writeCount_ = 0;
+    /// Folders made for a file that was not synced, whose names their parents may not have on the disk yet.
+    QStringList unsyncedFolders_;
     std::unique_ptr<DiskWriter> ownWriter_;
 };
 

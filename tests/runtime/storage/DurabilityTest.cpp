@@ -51,6 +51,26 @@ TEST_F(DurabilityTest, EachKindOfFileReachesTheDiskInItsOwnOrder) {
     EXPECT_EQ(storage().read("cache/index"), "a b c");
 }
 
+// The folder's own name must be on the disk too, however the first file in it came there.
+TEST_F(DurabilityTest, AFolderMadeWithoutASyncIsKeptByItsParentOnceAFileThereMustBe) {
+    storage().replace("cache/list", "unsynced", Durability::Unsynced);
+    storage().append("journals/today", "a line");
+    storage().replace("objects/a", "cached", Durability::Batched);
+    EXPECT_EQ(writer().takeSteps().filter("folder"), QStringList());
+
+    storage().replace("cache/index", "a", Durability::Index);
+    storage().replace("journals/owed", "a journal", Durability::Synced);
+    const QStringList steps = writer().takeSteps();
+    for (const QString file : {"cache/index", "journals/owed"})
+        EXPECT_TRUE(steps.mid(at(steps, "rename " + file) + 1, 2).contains("folder ."))
+            << file.toStdString() << '\n'
+            << steps.join('\n').toStdString();
+
+    // Once is enough.
+    storage().replace("cache/index", "a b", Durability::Index);
+    EXPECT_EQ(writer().takeSteps(), (QStringList{"sync cache/index", "rename cache/index", "folder cache"}));
+}
+
 TEST_F(DurabilityTest, AQueuedIndexIsReadAtOnceAndReplacedByANewerOne) {
     storage().replace("objects/a", "old file", Durability::Batched);
     storage().replace("index", "old", Durability::Index);
