@@ -27,9 +27,9 @@ bool CarpetaCache::escribirBinario(const QString& nombre, const QByteArray& byte
     }
 }
 
-bool CarpetaCache::borrar(const QString& nombre) {
+bool CarpetaCache::borrar(const QString& nombre, rt::Removal cuando) {
     return leerO(false, [&] {
-        service<rt::Files>().storage().remove(archivoCache(nombre));
+        service<rt::Files>().storage().remove(archivoCache(nombre), cuando);
         return true;
     });
 }

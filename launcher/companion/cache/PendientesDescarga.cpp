@@ -80,7 +80,8 @@ void PendientesDescarga::terminar() {
         return;
     anunciados_.clear();
     guardados_.clear();
-    carpeta_->borrar(ARCHIVO);
+    // The indexes that name what it names may still wait for the disk.
+    carpeta_->borrar(ARCHIVO, rt::Removal::BehindQueued);
 }
 
 std::optional<QList<PendientesDescarga::Pendiente>> PendientesDescarga::leer() {
@@ -161,7 +162,7 @@ PendientesDescarga::Salida PendientesDescarga::recuperar(const Pendiente& pendie
 
 void PendientesDescarga::recuperados() {
     if (recuperado_ && anunciados_.isEmpty() && std::exchange(porBorrar_, false))
-        carpeta_->borrar(ARCHIVO);
+        carpeta_->borrar(ARCHIVO, rt::Removal::BehindQueued);
 }
 
 } // namespace launcher

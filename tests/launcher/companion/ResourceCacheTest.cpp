@@ -733,4 +733,33 @@ TEST_F(ResourceCache, AnEarlierRunsNoteOfStoredFilesTouchesNothingElse) {
 }
 
 } // namespace
+TEST_F(ResourceCache, TheNoteOfStoredFilesStaysUntilTheIndexesThatNameThemAreOnTheDisk) {
+    const QString note = "cache/pendientes.json";
+    const auto onDisk = [&] { return rt::readFile(storage().pathOf(note)); };
+    // Settled at the start: an earlier run stored a.png, and the game's index holds it.
+    writePrivateFile(note, QJsonDocument(QJsonArray{QJsonArray{lowerBase + "a.png", md5, "a.png"}}).toJson());
+    heldByTheGame({"a.png"});
+    preDownload(2);
+    list({line("a.png"), line("b.png")});
+    storage().writer().hold(true);
+    play();
+    ASSERT_TRUE(logged("1 pasan al índice de la caché"));
+    ASSERT_TRUE(logged("versión puesta"));
+    ASSERT_FALSE(logged("archivos por bajar"));
+    EXPECT_TRUE(onDisk()) << "The launcher's index that adopts it is not in place yet.";
+    EXPECT_FALSE(storage().exists(note));
+    storage().writer().hold(false);
+    EXPECT_FALSE(onDisk());
+    EXPECT_THAT(indexed(), ElementsAre("a.png"));
+
+    // Written by the pre-download, the note goes only behind both indexes that name what it stored.
+    storage().writer().hold(true);
+    ASSERT_TRUE(waitForLine("TERMINADA (todo guardado)"));
+    EXPECT_TRUE(onDisk());
+    storage().writer().hold(false);
+    EXPECT_FALSE(onDisk());
+    EXPECT_THAT(indexed(), ElementsAre("a.png", "b.png"));
+    EXPECT_TRUE(named(lowerBase + "b.png"));
+}
+
 } // namespace launcher
