@@ -34,4 +34,12 @@ bool CarpetaCache::borrar(const QString& nombre, rt::Removal cuando) {
     });
 }
 
+bool CarpetaCache::escribiendo() const {
+    return service<rt::Files>().storage().writer().busy();
+}
+
+void CarpetaCache::esperarEscritos() const {
+    service<rt::Files>().storage().writer().settleAll();
+}
+
 } // namespace launcher

@@ -22,6 +22,11 @@ public:
     bool escribirBinario(const QString& nombre, const QByteArray& bytes, rt::Durability durabilidad);
     bool borrar(const QString& nombre, rt::Removal cuando = rt::Removal::AtOnce);
 
+    /// Whether a write queued for the disk has yet to be put in place.
+    bool escribiendo() const;
+    /// Waits until none has.
+    void esperarEscritos() const;
+
 private:
     Usa<Registro> registro_{this};
 };

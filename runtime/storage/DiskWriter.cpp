@@ -126,12 +126,14 @@ void DiskWriter::enqueue(Job job) {
     done_.wait(lock, [this] { return queue_.size() < MOST_QUEUED; });
 }
 
+bool DiskWriter::busy() const {
+    const std::scoped_lock lock(mutex_);
+    return !queue_.empty() || current_;
+}
+
 bool DiskWriter::removeBehindQueued(const QString& path) {
-    {
-        const std::scoped_lock lock(mutex_);
-        if (queue_.empty() && !current_)
-            return false;
-    }
+    if (!busy())
+        return false;
     Job job;
     job.path = path;
     job.removal = true;

@@ -42,6 +42,8 @@ public:
     void settle(const QString& path);
     /// Waits until everything queued is in place: before the process is replaced by a new one.
     void settleAll();
+    /// Whether anything queued waits for the disk.
+    bool busy() const;
     /// What a queued write or removal makes of a file until it is carried out.
     struct Pending {
         bool removed = false;

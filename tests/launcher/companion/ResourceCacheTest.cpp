@@ -752,14 +752,27 @@ TEST_F(ResourceCache, TheNoteOfStoredFilesStaysUntilTheIndexesThatNameThemAreOnT
     EXPECT_FALSE(onDisk());
     EXPECT_THAT(indexed(), ElementsAre("a.png"));
 
-    // Written by the pre-download, the note goes only behind both indexes that name what it stored.
+    // Written by the pre-download, the note names what it stored until both indexes that name it are in
+    // place, although it is written again after them, and goes only behind them.
+    QStringList lines{line("a.png")};
+    for (int i = 0; i < 30; ++i)
+        lines << line(rt::format("f{}.png", i));
+    list(lines);
+    restart();
     storage().writer().hold(true);
-    ASSERT_TRUE(waitForLine("TERMINADA (todo guardado)"));
-    EXPECT_TRUE(onDisk());
+    play();
+    ASSERT_TRUE(waitForLine("TERMINADA (todo guardado): 31 archivos"));
+    ASSERT_TRUE(onDisk());
+    const QJsonArray entries = QJsonDocument::fromJson(*onDisk()).array();
+    QStringList inTheNote;
+    for (const QJsonValue& entry : entries)
+        inTheNote << entry.toArray().at(2).toString();
+    for (int i = 0; i < 30; ++i)
+        EXPECT_TRUE(inTheNote.contains(rt::format("f{}.png", i))) << i;
     storage().writer().hold(false);
     EXPECT_FALSE(onDisk());
-    EXPECT_THAT(indexed(), ElementsAre("a.png", "b.png"));
-    EXPECT_TRUE(named(lowerBase + "b.png"));
+    EXPECT_EQ(indexed().size(), 31);
+    EXPECT_TRUE(named(lowerBase + "f29.png"));
 }
 
 } // namespace launcher
