@@ -59,7 +59,7 @@ struct Steps {
 
 /// Times each frame of the pre-download, sorted by what it wrote: one file, or that and both indexes.
 Steps timeSteps() {
-    test::App app;
+    test::App app(false);
     app.setGame(test::testGameMovie("framework"));
     app.rig.transport().serve("https://files.test", QByteArray("0123456789"));
     app.server.webService().settings().ticket["descarga"] = QJsonObject{{"modo", 2}, {"maxMB", 0}};

@@ -27,11 +27,19 @@ bool CarpetaCache::escribirBinario(const QString& nombre, const QByteArray& byte
     }
 }
 
-bool CarpetaCache::borrar(const QString& nombre) {
+bool CarpetaCache::borrar(const QString& nombre, rt::Removal cuando) {
     return leerO(false, [&] {
-        service<rt::Files>().storage().remove(archivoCache(nombre));
+        service<rt::Files>().storage().remove(archivoCache(nombre), cuando);
         return true;
     });
+}
+
+bool CarpetaCache::escribiendo() const {
+    return service<rt::Files>().storage().writer().busy();
+}
+
+void CarpetaCache::esperarEscritos() const {
+    service<rt::Files>().storage().writer().settleAll();
 }
 
 } // namespace launcher

@@ -20,7 +20,12 @@ public:
     /// Both are false when they fail. A failed write is journalled. A cache's file is kept as `Batched`, and
     /// the file that names such files as `Index`, so that it never reaches the disk before them.
     bool escribirBinario(const QString& nombre, const QByteArray& bytes, rt::Durability durabilidad);
-    bool borrar(const QString& nombre);
+    bool borrar(const QString& nombre, rt::Removal cuando = rt::Removal::AtOnce);
+
+    /// Whether a write queued for the disk has yet to be put in place.
+    bool escribiendo() const;
+    /// Waits until none has.
+    void esperarEscritos() const;
 
 private:
     Usa<Registro> registro_{this};

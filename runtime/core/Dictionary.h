@@ -27,15 +27,18 @@ public:
     const Entries& entries() const { return entries_; }
     /// Grows with every change, so that a store can tell cheaply whether there is anything to write.
     quint64 revision() const { return revision_; }
+    /// Whether an entry holds an object, such as a nested dictionary: a walk for those may skip the rest.
+    bool holdsObjects() const { return objects_ > 0; }
 
 private:
-    explicit Dictionary(Entries entries) : Object(PlainData{}), entries_(std::move(entries)) {}
+    explicit Dictionary(Entries entries);
 
     std::optional<Value> dynamicMember(const QString& name) override;
     bool setDynamicMember(const QString& name, const Value& value) override;
 
     Entries entries_;
     quint64 revision_ = 0;
+    qsizetype objects_ = 0;
 };
 
 } // namespace rt

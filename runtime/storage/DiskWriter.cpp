@@ -100,7 +100,8 @@ void DiskWriter::enqueue(Job job) {
     {
         const std::scoped_lock lock(mutex_);
         // A newer index of the same file, with nothing queued between them, makes the older one needless.
-        if (!job.path.isEmpty() && !queue_.empty() && queue_.back().path == job.path) {
+        if (!job.path.isEmpty() && !job.removal && !queue_.empty() && queue_.back().path == job.path &&
+            !queue_.back().removal) {
             Job& last = queue_.back();
             needless = std::exchange(last.draft, job.draft);
             last.content = job.content;
@@ -125,6 +126,21 @@ void DiskWriter::enqueue(Job job) {
     done_.wait(lock, [this] { return queue_.size() < MOST_QUEUED; });
 }
 
+bool DiskWriter::busy() const {
+    const std::scoped_lock lock(mutex_);
+    return !queue_.empty() || current_;
+}
+
+bool DiskWriter::removeBehindQueued(const QString& path) {
+    if (!busy())
+        return false;
+    Job job;
+    job.path = path;
+    job.removal = true;
+    enqueue(std::move(job));
+    return true;
+}
+
 void DiskWriter::settle(const QString& path) {
     if (hasQueued(path))
         settleAll();
@@ -139,14 +155,14 @@ void DiskWriter::settleAll() {
     done_.wait(lock, [this] { return queue_.empty() && !current_; });
 }
 
-std::optional<QByteArray> DiskWriter::pending(const QString& path) const {
+std::optional<DiskWriter::Pending> DiskWriter::pending(const QString& path) const {
     const std::scoped_lock lock(mutex_);
     for (auto job = queue_.rbegin(); job != queue_.rend(); ++job) {
         if (job->path == path)
-            return job->content;
+            return Pending{job->removal, job->content};
     }
     if (current_ && current_->path == path)
-        return current_->content;
+        return Pending{current_->removal, current_->content};
     return std::nullopt;
 }
 
@@ -200,6 +216,11 @@ void DiskWriter::carryOutNext(std::unique_lock<std::mutex>& lock) {
 // Nobody can be told of a failure here: the index then stays as it was on the disk, which is what a kill
 // before the write would have left.
 void DiskWriter::carryOut(const Job& job) {
+    if (job.removal) {
+        if (QFile::remove(job.path))
+            step("remove", job.path);
+        return;
+    }
     try {
         for (const QString& path : job.batch) {
             syncFile(QFile::encodeName(path));

@@ -35,17 +35,28 @@ public:
 
     /// `made` are the folders that were made for this file, each of whose names its parent must keep.
     void replace(const QString& path, QByteArrayView content, Durability durability, const QStringList& made);
+    /// Queues the file's removal behind whatever is queued; false when nothing is, and the caller removes
+    /// it at once.
+    bool removeBehindQueued(const QString& path);
     /// Waits until the file's queued write is in place, before something else touches it.
     void settle(const QString& path);
     /// Waits until everything queued is in place: before the process is replaced by a new one.
     void settleAll();
-    /// The content of a queued write, which is the file's until it is in place.
-    std::optional<QByteArray> pending(const QString& path) const;
+    /// Whether anything queued waits for the disk.
+    bool busy() const;
+    /// What a queued write or removal makes of a file until it is carried out.
+    struct Pending {
+        bool removed = false;
+        QByteArray content;
+    };
+    /// Nothing when neither is queued.
+    std::optional<Pending> pending(const QString& path) const;
 
     /// For tests: held, queued writes wait until they are let go. Inline only.
     void hold(bool held);
-    /// For tests: keeps each step that reaches the disk, as "sync NAME", "rename NAME" or "folder NAME", with
-    /// names relative to the directory, in the order in which they happen.
+    /// For tests: keeps each step that reaches the disk, as "sync NAME", "rename NAME", "folder NAME" or
+    /// "remove NAME" (a queued removal), with names relative to the directory, in the order in which they
+    /// happen.
     void record(bool on);
     QStringList takeSteps();
 
@@ -59,6 +70,8 @@ private:
         /// The batch's folders.
         QSet<QString> folders;
         QStringList made;
+        /// The file at `path` goes, and nothing is written.
+        bool removal = false;
     };
 
     void writeNow(const QString& path, QByteArrayView content, bool synced, const QStringList& made);

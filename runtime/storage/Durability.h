@@ -18,4 +18,13 @@ enum class Durability {
     Index,
 };
 
+/// When a file goes.
+enum class Removal {
+    /// Within the call.
+    AtOnce,
+    /// Behind every write queued before it, for a file that is needless only once they are in place; reads
+    /// find it gone at once. A failure there leaves the file, as a kill before the removal would.
+    BehindQueued,
+};
+
 } // namespace rt

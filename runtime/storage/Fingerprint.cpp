@@ -7,6 +7,9 @@ namespace rt {
 void Fingerprint::add(const Value& value) {
     if (const auto dictionary = value.as<Dictionary>()) {
         dictionaries_.emplace_back(dictionary, dictionary->revision());
+        // A game's large index holds only texts, and its walk would cost a step for each.
+        if (!dictionary->holdsObjects())
+            return;
         for (const Value& item : dictionary->entries()) {
             if (item.isObject())
                 add(item);

@@ -38,24 +38,31 @@ QString Folder::pathOf(const QString& name) const {
     return directory_ + '/' + name;
 }
 
+std::optional<DiskWriter::Pending> Folder::pending(const QString& name) const {
+    return writer_ ? writer_->pending(pathOf(name)) : std::nullopt;
+}
+
 bool Folder::exists(const QString& name) const {
-    return staysInside(name) &&
-           ((writer_ && writer_->pending(pathOf(name))) || QFileInfo::exists(pathOf(name)));
+    if (!staysInside(name))
+        return false;
+    if (const auto queued = pending(name))
+        return !queued->removed;
+    return QFileInfo::exists(pathOf(name));
 }
 
 qint64 Folder::size(const QString& name) const {
     if (!staysInside(name))
         return 0;
-    if (const auto queued = writer_ ? writer_->pending(pathOf(name)) : std::nullopt)
-        return queued->size();
+    if (const auto queued = pending(name))
+        return queued->content.size();
     return QFileInfo(pathOf(name)).size();
 }
 
 std::optional<QByteArray> Folder::read(const QString& name) const {
     if (!staysInside(name))
         return std::nullopt;
-    if (auto queued = writer_ ? writer_->pending(pathOf(name)) : std::nullopt)
-        return queued;
+    if (auto queued = pending(name))
+        return queued->removed ? std::nullopt : std::optional(std::move(queued->content));
     return readFile(pathOf(name));
 }
 
@@ -104,10 +111,18 @@ void PrivateFolder::append(const QString& name, QByteArrayView content) {
     appendToFile(path, content);
 }
 
-void PrivateFolder::remove(const QString& name) {
+void PrivateFolder::remove(const QString& name, Removal when) {
     const QString path = pathOf(name);
+    if (const auto queued = pending(name); queued && queued->removed)
+        return;
     ownWriter_->settle(path);
-    if (QFileInfo::exists(path) && (condition_ == Condition::Unwritable || isCut() || !QFile::remove(path)))
+    if (!QFileInfo::exists(path))
+        return;
+    if (condition_ == Condition::Unwritable || isCut())
+        throw failure("The file cannot be deleted.");
+    if (when == Removal::BehindQueued && ownWriter_->removeBehindQueued(path))
+        return;
+    if (!QFile::remove(path))
         throw failure("The file cannot be deleted.");
 }
 

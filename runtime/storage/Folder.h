@@ -24,6 +24,8 @@ public:
     std::optional<QByteArray> read(const QString& name) const;
 
 protected:
+    std::optional<DiskWriter::Pending> pending(const QString& name) const;
+
     /// Whose queued writes the reads must see.
     const DiskWriter* writer_ = nullptr;
 
@@ -44,7 +46,7 @@ public:
     void replace(const QString& name, QByteArrayView content, Durability durability = Durability::Synced);
     void append(const QString& name, QByteArrayView content);
     /// A missing file is no failure.
-    void remove(const QString& name);
+    void remove(const QString& name, Removal when = Removal::AtOnce);
 
     /// The bytes left on the volume; 0 when that cannot be told.
     qint64 freeSpace() const;

@@ -25,7 +25,7 @@ constexpr rt::Millis FIRST_ANSWERS = 100;
 
 } // namespace
 
-App::App() {
+App::App(bool writesInline) : rig(writesInline) {
     const QDir shipped(QCoreApplication::applicationDirPath() + "/package");
     for (const QString& name : shipped.entryList(QDir::Files))
         QFile::copy(shipped.filePath(name), QDir(rig.packageDirectory()).filePath(name));

@@ -23,7 +23,8 @@ namespace test {
 /// in the journal fails the test unless the test has taken or allowed it.
 class App {
 public:
-    App();
+    /// `writesInline` as for the rig: a bench that times frames lets the disk's work go to its own thread.
+    explicit App(bool writesInline = true);
     ~App();
 
     Rig rig;

@@ -37,10 +37,15 @@ void PendientesDescarga::anunciar(const Archivo& archivo, const std::vector<Arch
         return;
     if (guardados_.size() >= MAX_GUARDADOS)
         throw rt::Error(format("{} archivos esperan a que se escriban los índices", guardados_.size()));
+    // Only a disk that falls a whole step behind makes this wait for it, which keeps the file's size.
+    if (indexando_.size() + guardados_.size() >= MAX_GUARDADOS)
+        carpeta_->esperarEscritos();
+    if (!carpeta_->escribiendo())
+        indexando_.clear();
     QList<Pendiente> despues;
     for (const Archivo& siguiente : siguientes)
         despues << pendienteDe(siguiente);
-    if (!escribir(guardados_ + QList{pendienteDe(archivo)}, despues))
+    if (!escribir(indexando_ + guardados_ + QList{pendienteDe(archivo)}, despues))
         throw rt::Error(format("no se pudo anotar en {}", ARCHIVO));
 }
 
@@ -80,7 +85,9 @@ void PendientesDescarga::terminar() {
         return;
     anunciados_.clear();
     guardados_.clear();
-    carpeta_->borrar(ARCHIVO);
+    indexando_.clear();
+    // The indexes that name what it names may still wait for the disk.
+    carpeta_->borrar(ARCHIVO, rt::Removal::BehindQueued);
 }
 
 std::optional<QList<PendientesDescarga::Pendiente>> PendientesDescarga::leer() {
@@ -161,7 +168,7 @@ PendientesDescarga::Salida PendientesDescarga::recuperar(const Pendiente& pendie
 
 void PendientesDescarga::recuperados() {
     if (recuperado_ && anunciados_.isEmpty() && std::exchange(porBorrar_, false))
-        carpeta_->borrar(ARCHIVO);
+        carpeta_->borrar(ARCHIVO, rt::Removal::BehindQueued);
 }
 
 } // namespace launcher

@@ -25,8 +25,8 @@ public:
     /// and the file must not be stored, when that cannot be written or too many wait for the indexes.
     void anunciar(const Archivo& archivo, const std::vector<Archivo>& siguientes);
     void guardado(const Archivo& archivo);
-    /// Both indexes in storage name what has been stored so far.
-    void indexados() { guardados_.clear(); }
+    /// Both indexes in storage name what has been stored so far, once their writes are in place.
+    void indexados() { indexando_ += std::exchange(guardados_, {}); }
     /// Nothing is left to store: the file goes.
     void terminar();
 
@@ -58,6 +58,9 @@ private:
     /// The keys that the file in storage names.
     QSet<QString> anunciados_;
     QList<Pendiente> guardados_;
+    /// Stored, and named by index writes that may still wait for the disk: a kill then leaves the old
+    /// indexes, so the file in storage still names them.
+    QList<Pendiente> indexando_;
     bool recuperado_ = false;
     /// An earlier run left the file, and it has been read.
     bool porBorrar_ = false;

@@ -736,4 +736,46 @@ TEST_F(ResourceCache, AnEarlierRunsNoteOfStoredFilesTouchesNothingElse) {
 }
 
 } // namespace
+TEST_F(ResourceCache, TheNoteOfStoredFilesStaysUntilTheIndexesThatNameThemAreOnTheDisk) {
+    const QString note = "cache/pendientes.json";
+    const auto onDisk = [&] { return rt::readFile(storage().pathOf(note)); };
+    // Settled at the start: an earlier run stored a.png, and the game's index holds it.
+    writePrivateFile(note, QJsonDocument(QJsonArray{QJsonArray{lowerBase + "a.png", md5, "a.png"}}).toJson());
+    heldByTheGame({"a.png"});
+    preDownload(2);
+    list({line("a.png"), line("b.png")});
+    storage().writer().hold(true);
+    play();
+    ASSERT_TRUE(logged("1 pasan al índice de la caché"));
+    ASSERT_TRUE(logged("versión puesta"));
+    ASSERT_FALSE(logged("archivos por bajar"));
+    EXPECT_TRUE(onDisk()) << "The launcher's index that adopts it is not in place yet.";
+    EXPECT_FALSE(storage().exists(note));
+    storage().writer().hold(false);
+    EXPECT_FALSE(onDisk());
+    EXPECT_THAT(indexed(), ElementsAre("a.png"));
+
+    // Written by the pre-download, the note names what it stored until both indexes that name it are in
+    // place, although it is written again after them, and goes only behind them.
+    QStringList lines{line("a.png")};
+    for (int i = 0; i < 30; ++i)
+        lines << line(rt::format("f{}.png", i));
+    list(lines);
+    restart();
+    storage().writer().hold(true);
+    play();
+    ASSERT_TRUE(waitForLine("TERMINADA (todo guardado): 31 archivos"));
+    ASSERT_TRUE(onDisk());
+    const QJsonArray entries = QJsonDocument::fromJson(*onDisk()).array();
+    QStringList inTheNote;
+    for (const QJsonValue& entry : entries)
+        inTheNote << entry.toArray().at(2).toString();
+    for (int i = 0; i < 30; ++i)
+        EXPECT_TRUE(inTheNote.contains(rt::format("f{}.png", i))) << i;
+    storage().writer().hold(false);
+    EXPECT_FALSE(onDisk());
+    EXPECT_EQ(indexed().size(), 31);
+    EXPECT_TRUE(named(lowerBase + "f29.png"));
+}
+
 } // namespace launcher

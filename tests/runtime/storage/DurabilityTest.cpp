@@ -3,6 +3,7 @@
 #include "tests/support/Testing.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -110,6 +111,31 @@ TEST_F(DurabilityTest, AnyOtherUseOfAQueuedFileWaitsForIt) {
     storage().replace("index", "at the end", Durability::Index);
     rig.restart();
     EXPECT_EQ(rig.service<Files>().storage().read("index"), "at the end");
+}
+
+TEST_F(DurabilityTest, ARemovalBehindTheQueueWaitsForEveryWriteQueuedBeforeIt) {
+    storage().replace("note", "stored files");
+    writer().hold(true);
+    storage().replace("index", "names them", Durability::Index);
+    storage().remove("note", Removal::BehindQueued);
+    storage().remove("note", Removal::BehindQueued);
+    EXPECT_EQ(readFile(storage().pathOf("note")), "stored files");
+    EXPECT_FALSE(storage().exists("note"));
+    EXPECT_EQ(storage().read("note"), std::nullopt);
+    writer().takeSteps();
+    writer().hold(false);
+    EXPECT_EQ(writer().takeSteps(), (QStringList{"sync index", "rename index", "folder .", "remove note"}));
+    EXPECT_FALSE(QFileInfo::exists(storage().pathOf("note")));
+
+    // A write of the file waits for its removal, and with nothing queued a removal happens at once.
+    writer().hold(true);
+    storage().replace("index", "again", Durability::Index);
+    storage().replace("note", "queued first");
+    storage().remove("note", Removal::BehindQueued);
+    storage().replace("note", "after it", Durability::Unsynced);
+    EXPECT_EQ(readFile(storage().pathOf("note")), "after it");
+    storage().remove("note", Removal::BehindQueued);
+    EXPECT_FALSE(QFileInfo::exists(storage().pathOf("note")));
 }
 
 TEST_F(DurabilityTest, ObjectsAreSyncedUnlessTheirOpenerSaysOtherwise) {

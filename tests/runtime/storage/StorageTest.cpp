@@ -124,6 +124,24 @@ TEST_F(StorageTest, AFlushWritesOnlyAfterAChangeAtSomeDepth) {
     EXPECT_THROW(object->flush(), Error);
     storage().simulate(PrivateFolder::Condition::Working);
     EXPECT_EQ(writes(), 1);
+
+    // However a dictionary came to hold the one that changes, and whatever else it has lost since.
+    const auto deep = Dictionary::create();
+    const auto middle = Dictionary::create({{"deep", deep}, {"other", Dictionary::create()}, {"text", "t"}});
+    object->data()->insert("middle", middle);
+    EXPECT_EQ(writes(), 1);
+    middle->insert("other", "a text now");
+    middle->insert("deep", deep);
+    middle->remove("text");
+    middle->remove("missing");
+    EXPECT_EQ(writes(), 1);
+    deep->insert("b", 2);
+    EXPECT_EQ(writes(), 1);
+    middle->insert("other", Dictionary::create());
+    middle->remove("other");
+    EXPECT_EQ(writes(), 1);
+    deep->insert("c", 3);
+    EXPECT_EQ(writes(), 1);
 }
 
 TEST_F(StorageTest, OnlyWhatIsHeldOrUnsavedStaysInMemory) {
