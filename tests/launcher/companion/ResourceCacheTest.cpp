@@ -283,7 +283,10 @@ TEST_F(ResourceCache, AListOfMillionsStoresNothingAndCostsLittle) {
     for (const auto& [body, why] : {std::pair(millionsOfEntries, "más de 100000 archivos"),
                                     std::pair(millionsOfFields, "una línea tiene más de 4 campos")}) {
         answerList(body);
-        EXPECT_LT(riseOfPlayingAgain(), reload + 32);
+        const double rise = riseOfPlayingAgain();
+        RecordProperty(why, qPrintable(rt::format("{} MB beyond a reload's {} MB",
+                                                  rt::toFixed(rise - reload, 1), rt::toFixed(reload, 1))));
+        EXPECT_LT(rise, reload + 32);
         EXPECT_TRUE(logged(QString("lista del servidor ilegible: ") + why));
         EXPECT_TRUE(logged("esta partida sin caché de recursos"));
         EXPECT_EQ(storage().read("cache/lista.bin"), saved);
@@ -292,7 +295,9 @@ TEST_F(ResourceCache, AListOfMillionsStoresNothingAndCostsLittle) {
     // As an older app may have kept it.
     writePrivateFile("cache/lista.bin", millionsOfEntries);
     answerList("IGUAL");
-    EXPECT_LT(riseOfPlayingAgain(), reload + 32);
+    const double rise = riseOfPlayingAgain();
+    RecordProperty("saved", qPrintable(rt::format("{} MB beyond a reload", rt::toFixed(rise - reload, 1))));
+    EXPECT_LT(rise, reload + 32);
     EXPECT_EQ(rig.transport().requests("/api/app/cache").back().field("tengo"), "");
 }
 
