@@ -31,7 +31,9 @@
 #define QUENFIELD_HAS_ASAN 0
 #endif
 #if defined(__SANITIZE_ADDRESS__) || QUENFIELD_HAS_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizers' own count of what is allocated, which every compiler's runtime has, though not every
+// compiler ships its header.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace launcher {
