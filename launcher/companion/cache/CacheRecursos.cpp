@@ -92,10 +92,10 @@ bool CacheRecursos::usarListaNueva(const Respuesta& respuesta) {
 }
 
 void CacheRecursos::usarLista(ListaCache lista, const QString& motivo) {
-    cacheLista_ = std::move(lista);
+    cacheLista_ = std::make_shared<ListaCache>(std::move(lista));
     cacheEstado_ = EstadoCache::Lista;
     paso(format("caché de recursos: lista {} ({}): {} archivos se pueden guardar en el móvil",
-                cacheLista_.version, motivo, cacheLista_.entradas.size()));
+                cacheLista_->version, motivo, cacheLista_->entradas.size()));
 }
 
 bool CacheRecursos::faltaInyectar() const {
@@ -145,12 +145,12 @@ void CacheRecursos::sanearIndice() {
 void CacheRecursos::ponerVersiones() {
     const Millis inicio = now();
     const auto md5Dic = cacheJuego_->md5Dic();
-    cacheLista_.ponerBase(cacheJuego_->cacheBase());
+    cacheLista_->ponerBase(cacheJuego_->cacheBase());
     // The table and the list share each key's text and each version's.
-    versionesPuestas_.assign(static_cast<std::size_t>(cacheLista_.entradas.size()), false);
+    versionesPuestas_.assign(static_cast<std::size_t>(cacheLista_->entradas.size()), false);
     qsizetype puestas = 0;
-    for (qsizetype i = 0; i < cacheLista_.entradas.size(); ++i) {
-        if (const auto& entrada = cacheLista_.entradas.at(i); !md5Dic->contains(entrada.clave)) {
+    for (qsizetype i = 0; i < cacheLista_->entradas.size(); ++i) {
+        if (const auto& entrada = cacheLista_->entradas.at(i); !md5Dic->contains(entrada.clave)) {
             md5Dic->insert(entrada.clave, entrada.md5);
             versionesPuestas_[static_cast<std::size_t>(i)] = true;
             ++puestas;
@@ -168,7 +168,7 @@ void CacheRecursos::ponerVersiones() {
     paso(format(
         "caché de recursos: versión puesta a {} archivos ({} ya la traían del sq) en {} ms · guardados en "
         "el móvil {} ({}){}",
-        puestas, cacheLista_.entradas.size() - puestas, now() - inicio, cacheArchivos(), mb(cacheTotal()),
+        puestas, cacheLista_->entradas.size() - puestas, now() - inicio, cacheArchivos(), mb(cacheTotal()),
         resto));
     if (indice_->guardarIndice())
         pendientes_->recuperados();
@@ -176,8 +176,8 @@ void CacheRecursos::ponerVersiones() {
 
 int CacheRecursos::quitarLosQueSobran() {
     auto sobrantes = indice_->fichas();
-    for (const auto& entrada : std::as_const(cacheLista_.entradas))
-        sobrantes.remove(cacheLista_.rel(entrada).toString());
+    for (const auto& entrada : std::as_const(cacheLista_->entradas))
+        sobrantes.remove(cacheLista_->rel(entrada).toString());
     uso_->quitarArchivos(sobrantes.keys());
     return static_cast<int>(sobrantes.size());
 }
@@ -190,7 +190,7 @@ void CacheRecursos::seguirCache() {
     if (!enMarcha())
         return;
     try {
-        uso_->seguir(cacheLista_);
+        uso_->seguir(*cacheLista_);
     } catch (const rt::Error& error) {
         if (marcha().primeraVez("seguir-cache"))
             pasoError("caché de recursos: " + error.message());
@@ -227,7 +227,7 @@ void CacheRecursos::apagar() {
     uso_->borrarCache(APAGADA_EN_PANEL);
     ++apagados_;
     cacheInyectada_ = false;
-    cacheLista_ = {};
+    cacheLista_ = std::make_shared<ListaCache>();
     cacheEstado_ = EstadoCache::No;
     hud_->avisoHud(uso_->borradoPendiente() ? "Caché apagada: se borrará al cargar el juego"
                                             : "Caché apagada y borrada");
@@ -240,7 +240,7 @@ void CacheRecursos::quitarVersiones() {
     try {
         const auto md5Dic = cacheJuego_->md5Dic();
         for (qsizetype i = 0; i < std::ssize(puestas); ++i) {
-            const auto& entrada = cacheLista_.entradas.at(i);
+            const auto& entrada = cacheLista_->entradas.at(i);
             if (puestas[static_cast<std::size_t>(i)] && md5Dic->value(entrada.clave) == entrada.md5)
                 md5Dic->remove(entrada.clave);
         }

@@ -3,6 +3,8 @@
 #include "launcher/base/Funcion.h"
 #include "launcher/companion/cache/ListaCache.h"
 
+#include <memory>
+
 namespace launcher {
 
 class CacheJuego;
@@ -31,7 +33,9 @@ public:
 
     /// The option is on, and the running game has the list's versions.
     bool enMarcha() const;
-    const ListaCache& lista() const { return cacheLista_; }
+    const ListaCache& lista() const { return *cacheLista_; }
+    /// The held list itself, which takes each new resource base in place, for as long as it is needed.
+    std::shared_ptr<const ListaCache> listaCompartida() const { return cacheLista_; }
     /// Whether the list's entry at that place gave the game's table of versions its key.
     bool esVersionPuesta(qsizetype posicion) const {
         return posicion < std::ssize(versionesPuestas_) &&
@@ -67,7 +71,8 @@ private:
     Usa<UsoCache> uso_{this};
 
     EstadoCache cacheEstado_ = EstadoCache::SinPedir;
-    ListaCache cacheLista_;
+    /// One list, whoever holds it: a copy would keep every key twice once the list took another base.
+    std::shared_ptr<ListaCache> cacheLista_ = std::make_shared<ListaCache>();
     /// Grows when the player switches the cache off, so that an answer on its way is dropped.
     int apagados_ = 0;
     bool cacheInyectada_ = false;

@@ -18,21 +18,22 @@ void ColaDescarga::prepararDescarga() {
         return;
 
     base_ = base;
-    lista_ = cacheRecursos_->lista();
+    baseMinusculas_ = base.toLower();
+    lista_ = cacheRecursos_->listaCompartida();
     delSq_ = delSq(base);
     const auto yaGuardados = std::erase_if(
         delSq_, [this](const DelSq& archivo) { return cacheJuego_->estaGuardado(archivo.clave); });
     listados_ = deLaLista();
     double bytes = 0;
     for (const int i : listados_)
-        bytes += lista_.entradas.at(i).size;
+        bytes += lista_->entradas.at(i).size;
 
     descT0_ = now();
     paso(format(
         "descarga completa: {} archivos por bajar ({} del sq + {} de la lista, {} sin contar los del sq) · "
         "{} ya guardados · cola hecha en {} ms",
         total(), delSq_.size(), listados_.size(), mb(bytes),
-        yaGuardados + std::ssize(lista_.entradas) - std::ssize(listados_), now() - inicio));
+        yaGuardados + std::ssize(lista_->entradas) - std::ssize(listados_), now() - inicio));
 }
 
 std::vector<ColaDescarga::DelSq> ColaDescarga::delSq(const QString& base) const {
@@ -45,9 +46,9 @@ std::vector<ColaDescarga::DelSq> ColaDescarga::delSq(const QString& base) const 
     auto puesta = puestas.begin();
     std::vector<DelSq> archivos;
     for (const auto& [clave, valor] : md5Dic->entries().asKeyValueRange()) {
-        while (puesta != puestas.end() && lista_.entradas[*puesta].clave < clave)
+        while (puesta != puestas.end() && lista_->entradas[*puesta].clave < clave)
             ++puesta;
-        if (puesta != puestas.end() && lista_.entradas[*puesta].clave == clave)
+        if (puesta != puestas.end() && lista_->entradas[*puesta].clave == clave)
             continue;
         const QString md5 = valor.toString();
         const QString minusculas = clave.toLower();
@@ -60,23 +61,23 @@ std::vector<ColaDescarga::DelSq> ColaDescarga::delSq(const QString& base) const 
 
 std::vector<int> ColaDescarga::clavesPuestas() const {
     std::vector<int> puestas;
-    for (int i = 0; i < lista_.entradas.size(); ++i) {
+    for (int i = 0; i < lista_->entradas.size(); ++i) {
         if (cacheRecursos_->esVersionPuesta(i))
             puestas.push_back(i);
     }
     std::ranges::sort(puestas,
-                      [this](int a, int b) { return lista_.entradas[a].clave < lista_.entradas[b].clave; });
+                      [this](int a, int b) { return lista_->entradas[a].clave < lista_->entradas[b].clave; });
     return puestas;
 }
 
 std::vector<int> ColaDescarga::deLaLista() const {
     std::vector<int> listados;
-    for (int i = 0; i < lista_.entradas.size(); ++i) {
-        if (!cacheJuego_->estaGuardado(lista_.entradas[i].clave))
+    for (int i = 0; i < lista_->entradas.size(); ++i) {
+        if (!cacheJuego_->estaGuardado(lista_->entradas[i].clave))
             listados.push_back(i);
     }
     std::ranges::stable_partition(listados, [this](int i) {
-        const QStringView rel = lista_.rel(lista_.entradas[i]);
+        const QStringView rel = lista_->rel(lista_->entradas[i]);
         return !rel.startsWith(u"equip/") && !rel.startsWith(u"equip_show/");
     });
     return listados;
@@ -88,9 +89,9 @@ ColaDescarga::Archivo ColaDescarga::archivo(int posicion) const {
         return {.origen = delSq.clave, .direccion = delSq.clave, .md5 = delSq.md5};
     }
     const int listado = listados_[static_cast<std::size_t>(posicion) - delSq_.size()];
-    const auto& entrada = lista_.entradas[listado];
-    return {base_ + lista_.path(listado), entrada.clave, entrada.md5, entrada.size,
-            lista_.rel(entrada).toString()};
+    const auto& entrada = lista_->entradas[listado];
+    QString rel = lista_->rel(entrada).toString();
+    return {base_ + lista_->path(listado), baseMinusculas_ + rel, entrada.md5, entrada.size, std::move(rel)};
 }
 
 std::optional<ColaDescarga::Archivo> ColaDescarga::siguiente() {

@@ -54,8 +54,10 @@ private:
     // it comes to it.
     QString base_;
     std::vector<DelSq> delSq_;
-    /// The list as it was when the queue was made, and the places in it of the files to fetch, in order.
-    ListaCache lista_;
+    /// The list that the queue was made from, and the places in it of the files to fetch, in order. It is the
+    /// held one, which a new resource base changes in place, so the addresses are made from the queue's base.
+    std::shared_ptr<const ListaCache> lista_;
+    QString baseMinusculas_;
     std::vector<int> listados_;
     int descPos_ = 0;
     std::optional<Millis> descT0_;

@@ -4,6 +4,8 @@
 #include "runtime/core/Conversions.h"
 #include "runtime/core/Error.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -40,11 +42,18 @@ double leerTamano(QByteArrayView campo) {
 /// between the versions read with it, so a list of long paths would cost its text twice over for good.
 constexpr qsizetype SITIO_BASE = 64;
 
+/// The room is no larger than `rel` itself. A short `rel` that the base does not fit leaves a hole no larger
+/// than the room would have taken, of a size that later small texts fill, while room beyond its size would
+/// cost every entry of a list of many short paths more than its text.
 QString conSitioParaLaBase(QByteArrayView rel) {
     QString texto;
     // No text has more UTF-16 units than UTF-8 bytes.
-    texto.reserve(rel.size() + SITIO_BASE);
-    texto += QString::fromUtf8(rel);
+    texto.reserve(rel.size() + std::min(rel.size(), SITIO_BASE));
+    texto.resize(rel.size());
+    // Decoded where it stays, as the text would be read, with no passing copy for each of many entries.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    texto.truncate(utf8.appendToBuffer(texto.data(), rel) - texto.constData());
     return texto;
 }
 

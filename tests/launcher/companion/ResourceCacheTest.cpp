@@ -6,6 +6,7 @@
 #include "launcher/companion/cache/CacheRecursos.h"
 #include "launcher/companion/cache/Descarga.h"
 #include "launcher/companion/cache/IndiceCache.h"
+#include "launcher/shell/Recarga.h"
 #include "runtime/codec/Compression.h"
 #include "runtime/storage/Files.h"
 #include "runtime/storage/LocalObjects.h"
@@ -19,6 +20,21 @@
 #include <QJsonDocument>
 
 #include <random>
+
+#include <malloc.h>
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUENFIELD_HAS_ASAN 1
+#endif
+#endif
+#ifndef QUENFIELD_HAS_ASAN
+#define QUENFIELD_HAS_ASAN 0
+#endif
+#if defined(__SANITIZE_ADDRESS__) || QUENFIELD_HAS_ASAN
+// The sanitizers' own count of what is allocated, which every compiler's runtime has, though not every
+// compiler ships its header.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace launcher {
 namespace {
@@ -283,7 +299,10 @@ TEST_F(ResourceCache, AListOfMillionsStoresNothingAndCostsLittle) {
     for (const auto& [body, why] : {std::pair(millionsOfEntries, "más de 100000 archivos"),
                                     std::pair(millionsOfFields, "una línea tiene más de 4 campos")}) {
         answerList(body);
-        EXPECT_LT(riseOfPlayingAgain(), reload + 32);
+        const double rise = riseOfPlayingAgain();
+        RecordProperty(why, qPrintable(rt::format("{} MB beyond a reload's {} MB",
+                                                  rt::toFixed(rise - reload, 1), rt::toFixed(reload, 1))));
+        EXPECT_LT(rise, reload + 32);
         EXPECT_TRUE(logged(QString("lista del servidor ilegible: ") + why));
         EXPECT_TRUE(logged("esta partida sin caché de recursos"));
         EXPECT_EQ(storage().read("cache/lista.bin"), saved);
@@ -292,7 +311,9 @@ TEST_F(ResourceCache, AListOfMillionsStoresNothingAndCostsLittle) {
     // As an older app may have kept it.
     writePrivateFile("cache/lista.bin", millionsOfEntries);
     answerList("IGUAL");
-    EXPECT_LT(riseOfPlayingAgain(), reload + 32);
+    const double rise = riseOfPlayingAgain();
+    RecordProperty("saved", qPrintable(rt::format("{} MB beyond a reload", rt::toFixed(rise - reload, 1))));
+    EXPECT_LT(rise, reload + 32);
     EXPECT_EQ(rig.transport().requests("/api/app/cache").back().field("tengo"), "");
 }
 
@@ -425,6 +446,53 @@ TEST_F(ResourceCache, PreDownloadedFilesAreServedInTheNextRun) {
     EXPECT_EQ(load("core.swf"), content);
     ASSERT_TRUE(waitForLine("0 archivos por bajar"));
     EXPECT_THAT(downloads(), ElementsAre());
+}
+
+/// The heap that is in use, in mebibytes.
+double heldMb() {
+#if defined(__SANITIZE_ADDRESS__) || QUENFIELD_HAS_ASAN
+    return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / MEGA;
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / MEGA;
+#endif
+}
+
+/// The held list takes a new resource base in place, and the queue, which goes on with the addresses that it
+/// was made with, shares the list rather than keeping a copy of its own: the list is held once either way.
+TEST_F(ResourceCache, AReloadWithAnotherBaseKeepsTheListOnce) {
+    preDownload(2);
+    // Keys of some 12 MB.
+    const QString folders = (QString(200, u'x') + '/').repeated(15);
+    QStringList lines;
+    for (int i = 0; i < 2'000; ++i)
+        lines << line(rt::format("{}/", i) + folders + 'p');
+    list(lines);
+    rig.transport().serve("https://files.test", test::Answer{.body = content, .latency = 3'600'000});
+    play();
+    ASSERT_TRUE(waitForLine("cola hecha"));
+
+    const auto growthOfAReloadTo = [&](const QString& resources) {
+        const double before = heldMb();
+        piece<Recarga>().recargarJuego("prueba");
+        EXPECT_TRUE(rig.advanceUntil([this] { return !marcha().juegoArrancado; }));
+        EXPECT_TRUE(rig.advanceUntil(
+            [this] { return static_cast<bool>(gameClass("com.fennick.ui.ComponentSetting")); }));
+        game().singleton<framework::LoaderSavingManager>().setup();
+        settings().RESOURCE_PATH = resources;
+        settings().md5Dic->insert(resources.toLower() + "core.swf", md5);
+        EXPECT_TRUE(rig.advanceUntil([this] { return marcha().juegoArrancado; }));
+        rig.advance(1000);
+        return heldMb() - before;
+    };
+    const double sameBase = growthOfAReloadTo(base);
+    forgetJournal();
+    const double otherBase = growthOfAReloadTo("https://other.test/Res/");
+    EXPECT_TRUE(logged("versión puesta a 2000 archivos"));
+    EXPECT_TRUE(settings().md5Dic->contains("https://other.test/res/0/" + folders + 'p'));
+    RecordProperty("reload", qPrintable(rt::format("{} MB more held with the same base, {} MB with another",
+                                                   rt::toFixed(sameBase, 1), rt::toFixed(otherBase, 1))));
+    EXPECT_LT(otherBase, sameBase + 6);
 }
 
 TEST_F(ResourceCache, AfterAKillInThePreDownloadTheIndexNamesOnlyWhatTheGameHolds) {
