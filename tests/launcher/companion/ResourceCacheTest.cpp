@@ -808,7 +808,10 @@ TEST_F(ResourceCache, TheNoteOfStoredFilesStaysUntilTheIndexesThatNameThemAreOnT
     const QString note = "cache/pendientes.json";
     const auto onDisk = [&] { return rt::readFile(storage().pathOf(note)); };
     // Settled at the start: an earlier run stored a.png, and the game's index holds it.
-    writePrivateFile(note, QJsonDocument(QJsonArray{QJsonArray{lowerBase + "a.png", md5, "a.png"}}).toJson());
+    // Appended, since clang takes an array braced around one array for a copy of it.
+    QJsonArray earlier;
+    earlier.append(QJsonArray{lowerBase + "a.png", md5, "a.png"});
+    writePrivateFile(note, QJsonDocument(earlier).toJson());
     heldByTheGame({"a.png"});
     preDownload(2);
     list({line("a.png"), line("b.png")});
