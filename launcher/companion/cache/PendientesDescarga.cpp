@@ -161,9 +161,12 @@ PendientesDescarga::Salida PendientesDescarga::recuperar(const Pendiente& pendie
     // The game writes a file that waits in its queue over whatever is there.
     if (cacheJuego_->estaGuardado(pendiente.direccion))
         return Salida::Nada;
-    const bool habia = cacheJuego_->bytesGuardados(clave) > 0;
+    // A stored file holds its bytes; an object that holds anything else is the game's own, whose name the
+    // key of an address can take when the resource base is the host's root.
+    if (cacheJuego_->bytesGuardados(clave) == 0)
+        return Salida::Nada;
     cacheJuego_->borrarGuardado(clave);
-    return habia ? Salida::Borrado : Salida::Nada;
+    return Salida::Borrado;
 }
 
 void PendientesDescarga::recuperados() {
