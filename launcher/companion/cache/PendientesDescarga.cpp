@@ -148,8 +148,11 @@ PendientesDescarga::Salida PendientesDescarga::recuperar(const Pendiente& pendie
         return Salida::Nada;
     const QString clave = nombreSO(pendiente.direccion);
     if (const Value version = delJuego ? delJuego->value(clave) : Value(); version.toBool()) {
-        // The launcher's index was to be written right after the game's.
-        if (pendiente.rel.isEmpty() || indice_->ficha(pendiente.rel) || version.toString() != pendiente.md5)
+        // The launcher's index was to be written right after the game's. A listed file is stored under its
+        // own `rel`, so a record under any other would count a file that the game does not hold.
+        if (pendiente.rel.isEmpty() ||
+            pendiente.direccion != cacheJuego_->cacheBase() + pendiente.rel.toLower() ||
+            indice_->ficha(pendiente.rel) || version.toString() != pendiente.md5)
             return Salida::Nada;
         const qsizetype bytes = cacheJuego_->bytesGuardados(clave);
         if (bytes == 0)

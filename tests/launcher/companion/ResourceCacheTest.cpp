@@ -774,7 +774,7 @@ TEST_F(ResourceCache, AnEarlierRunsNoteOfStoredFilesTouchesNothingElse) {
         "cache/pendientes.json",
         QJsonDocument(QJsonArray{entry(lowerBase + "a.png", "a.png"), entry(lowerBase + "b.png", "b.png"),
                                  entry(lowerBase + "core.swf"), entry(elsewhere, "c.png"),
-                                 entry(lowerBase + "ajustes")})
+                                 entry(lowerBase + "ajustes"), entry(lowerBase + "b.png", "d.png")})
             .toJson());
     storeObject(gamesOwn, QString("sí"));
     heldByTheGame({"b.png"});
@@ -785,6 +785,7 @@ TEST_F(ResourceCache, AnEarlierRunsNoteOfStoredFilesTouchesNothingElse) {
     EXPECT_TRUE(
         logged("una vez anterior dejó archivos sin índice: 1 pasan al índice de la caché, 2 se borran"));
     EXPECT_THAT(indexed(), ElementsAre("b.png"));
+    EXPECT_FALSE(piece<IndiceCache>().ficha("d.png")) << "Taken for another file's.";
     const auto adopted = piece<IndiceCache>().ficha("b.png");
     ASSERT_TRUE(adopted);
     EXPECT_EQ(adopted->bytes, content.size());
