@@ -148,8 +148,11 @@ PendientesDescarga::Salida PendientesDescarga::recuperar(const Pendiente& pendie
         return Salida::Nada;
     const QString clave = nombreSO(pendiente.direccion);
     if (const Value version = delJuego ? delJuego->value(clave) : Value(); version.toBool()) {
-        // The launcher's index was to be written right after the game's.
-        if (pendiente.rel.isEmpty() || indice_->ficha(pendiente.rel) || version.toString() != pendiente.md5)
+        // The launcher's index was to be written right after the game's. A listed file is stored under its
+        // own `rel`, so a record under any other would count a file that the game does not hold.
+        if (pendiente.rel.isEmpty() ||
+            pendiente.direccion != cacheJuego_->cacheBase() + pendiente.rel.toLower() ||
+            indice_->ficha(pendiente.rel) || version.toString() != pendiente.md5)
             return Salida::Nada;
         const qsizetype bytes = cacheJuego_->bytesGuardados(clave);
         if (bytes == 0)
@@ -161,9 +164,12 @@ PendientesDescarga::Salida PendientesDescarga::recuperar(const Pendiente& pendie
     // The game writes a file that waits in its queue over whatever is there.
     if (cacheJuego_->estaGuardado(pendiente.direccion))
         return Salida::Nada;
-    const bool habia = cacheJuego_->bytesGuardados(clave) > 0;
+    // A stored file holds its bytes; an object that holds anything else is the game's own, whose name the
+    // key of an address can take when the resource base is the host's root.
+    if (cacheJuego_->bytesGuardados(clave) == 0)
+        return Salida::Nada;
     cacheJuego_->borrarGuardado(clave);
-    return habia ? Salida::Borrado : Salida::Nada;
+    return Salida::Borrado;
 }
 
 void PendientesDescarga::recuperados() {

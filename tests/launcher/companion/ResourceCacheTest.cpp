@@ -768,11 +768,15 @@ TEST_F(ResourceCache, AnEarlierRunsNoteOfStoredFilesTouchesNothingElse) {
         return QJsonArray{address, md5, rel};
     };
     const QString elsewhere = "https://other.test/Res/c.png";
+    // Named as a file under the base would be, but holding what the game keeps, not a file's bytes.
+    const QString gamesOwn = nombreSO(lowerBase + "ajustes");
     writePrivateFile(
         "cache/pendientes.json",
         QJsonDocument(QJsonArray{entry(lowerBase + "a.png", "a.png"), entry(lowerBase + "b.png", "b.png"),
-                                 entry(lowerBase + "core.swf"), entry(elsewhere, "c.png")})
+                                 entry(lowerBase + "core.swf"), entry(elsewhere, "c.png"),
+                                 entry(lowerBase + "ajustes"), entry(lowerBase + "b.png", "d.png")})
             .toJson());
+    storeObject(gamesOwn, QString("sí"));
     heldByTheGame({"b.png"});
     storeObject(nombreSO(lowerBase + "a.png"), content);
     storeObject(nombreSO(lowerBase + "core.swf"), content);
@@ -781,12 +785,14 @@ TEST_F(ResourceCache, AnEarlierRunsNoteOfStoredFilesTouchesNothingElse) {
     EXPECT_TRUE(
         logged("una vez anterior dejó archivos sin índice: 1 pasan al índice de la caché, 2 se borran"));
     EXPECT_THAT(indexed(), ElementsAre("b.png"));
+    EXPECT_FALSE(piece<IndiceCache>().ficha("d.png")) << "Taken for another file's.";
     const auto adopted = piece<IndiceCache>().ficha("b.png");
     ASSERT_TRUE(adopted);
     EXPECT_EQ(adopted->bytes, content.size());
     EXPECT_TRUE(stored(nombreSO(lowerBase + "a.png")).isNull());
     EXPECT_TRUE(stored(nombreSO(lowerBase + "core.swf")).isNull());
     EXPECT_EQ(stored(nombreSO(elsewhere)).toBytes(), content);
+    EXPECT_EQ(stored(gamesOwn), QString("sí"));
     EXPECT_EQ(privateFile("cache/pendientes.json"), "");
 
     // What the app never writes is left as it is, and the note goes.
