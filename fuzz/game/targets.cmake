@@ -9,4 +9,6 @@ foreach(name fuzz_styles fuzz_style_archive fuzz_checksum_list fuzz_game_config 
              fuzz_avatar)
     quenfield_fuzz_target(${name} fuzz_game_support)
 endforeach()
-quenfield_fuzz_target(fuzz_cache_list launcher)
+# Its corpus holds a list of as many entries as are ever read, which the unoptimised build under the sanitizers
+# takes most of a second to read, and a slower machine more.
+quenfield_fuzz_target(fuzz_cache_list launcher INPUT_SECONDS 3)
