@@ -31,10 +31,11 @@ constexpr bool IN_PACKAGE = false;
 const char* const FILES[] = {"cache/loading.txt"};
 #elif START_FILES == CACHE_INDEX
 // With the cache switched off the index is read at start-up, so that what an earlier run kept is wiped, and
-// the note of what a killed pre-download may have stored once the game is there.
+// the notes of what a killed pre-download may have stored and of what a killed trim took out once the game
+// is there.
 constexpr Setting SETTING{"cache_recursos", "0"};
 constexpr bool IN_PACKAGE = false;
-const char* const FILES[] = {"cache/pendientes.json", "cache/indice.json"};
+const char* const FILES[] = {"cache/pendientes.json", "cache/indice.json", "cache/quitados.json"};
 #elif START_FILES == RUN_FILES
 constexpr Setting SETTING;
 constexpr bool IN_PACKAGE = false;

@@ -4,6 +4,8 @@
 #include "launcher/base/Registro.h"
 #include "runtime/storage/Files.h"
 
+#include <QJsonDocument>
+
 namespace launcher {
 
 std::optional<QByteArray> CarpetaCache::leerBinario(const QString& nombre) const {
@@ -14,6 +16,20 @@ std::optional<QByteArray> CarpetaCache::leerHasta(const QString& nombre, qint64 
     if (const qint64 bytes = service<rt::Files>().storage().size(archivoCache(nombre)); bytes > maximo)
         throw rt::Error(format("{} tiene {} bytes, más de {}", nombre, bytes, maximo));
     return leerBinario(nombre);
+}
+
+std::optional<QJsonArray> CarpetaCache::leerNota(const QString& nombre, qint64 maxBytes,
+                                                 qsizetype maxEntradas) const {
+    const auto texto = leerHasta(nombre, maxBytes);
+    if (!texto)
+        return std::nullopt;
+    QJsonParseError error;
+    const QJsonDocument leido = QJsonDocument::fromJson(*texto, &error);
+    if (!leido.isArray())
+        throw rt::Error(error.errorString());
+    if (leido.array().size() > maxEntradas)
+        throw rt::Error(format("más de {} archivos", maxEntradas));
+    return leido.array();
 }
 
 bool CarpetaCache::escribirBinario(const QString& nombre, const QByteArray& bytes,

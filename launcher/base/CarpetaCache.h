@@ -3,6 +3,8 @@
 #include "launcher/base/Pieza.h"
 #include "runtime/storage/Durability.h"
 
+#include <QJsonArray>
+
 namespace launcher {
 
 class Registro;
@@ -17,6 +19,9 @@ public:
     std::optional<QByteArray> leerBinario(const QString& nombre) const;
     /// Throws when it holds more than `maximo` bytes.
     std::optional<QByteArray> leerHasta(const QString& nombre, qint64 maximo) const;
+    /// A note of the app's own, a JSON array of no more than so many entries and bytes. Nothing when it is
+    /// missing; throws when it is damaged.
+    std::optional<QJsonArray> leerNota(const QString& nombre, qint64 maxBytes, qsizetype maxEntradas) const;
     /// Both are false when they fail. A failed write is journalled. A cache's file is kept as `Batched`, and
     /// the file that names such files as `Index`, so that it never reaches the disk before them.
     bool escribirBinario(const QString& nombre, const QByteArray& bytes, rt::Durability durabilidad);

@@ -100,8 +100,9 @@ void DiskWriter::enqueue(Job job) {
     {
         const std::scoped_lock lock(mutex_);
         // A newer index of the same file, with nothing queued between them, makes the older one needless.
-        if (!job.path.isEmpty() && !job.removal && !queue_.empty() && queue_.back().path == job.path &&
-            !queue_.back().removal) {
+        if (!job.removals.isEmpty() && !queue_.empty() && !queue_.back().removals.isEmpty()) {
+            queue_.back().removals.unite(job.removals);
+        } else if (!job.path.isEmpty() && !queue_.empty() && queue_.back().path == job.path) {
             Job& last = queue_.back();
             needless = std::exchange(last.draft, job.draft);
             last.content = job.content;
@@ -135,8 +136,7 @@ bool DiskWriter::removeBehindQueued(const QString& path) {
     if (!busy())
         return false;
     Job job;
-    job.path = path;
-    job.removal = true;
+    job.removals.insert(path);
     enqueue(std::move(job));
     return true;
 }
@@ -157,13 +157,18 @@ void DiskWriter::settleAll() {
 
 std::optional<DiskWriter::Pending> DiskWriter::pending(const QString& path) const {
     const std::scoped_lock lock(mutex_);
+    const auto pendingIn = [&path](const Job& job) -> std::optional<Pending> {
+        if (job.removals.contains(path))
+            return Pending{true, {}};
+        if (job.path == path)
+            return Pending{false, job.content};
+        return std::nullopt;
+    };
     for (auto job = queue_.rbegin(); job != queue_.rend(); ++job) {
-        if (job->path == path)
-            return Pending{job->removal, job->content};
+        if (auto found = pendingIn(*job))
+            return found;
     }
-    if (current_ && current_->path == path)
-        return Pending{current_->removal, current_->content};
-    return std::nullopt;
+    return current_ ? pendingIn(*current_) : std::nullopt;
 }
 
 bool DiskWriter::hasQueued(const QString& path) const {
@@ -216,9 +221,11 @@ void DiskWriter::carryOutNext(std::unique_lock<std::mutex>& lock) {
 // Nobody can be told of a failure here: the index then stays as it was on the disk, which is what a kill
 // before the write would have left.
 void DiskWriter::carryOut(const Job& job) {
-    if (job.removal) {
-        if (QFile::remove(job.path))
-            step("remove", job.path);
+    if (!job.removals.isEmpty()) {
+        for (const QString& path : job.removals) {
+            if (QFile::remove(path))
+                step("remove", path);
+        }
         return;
     }
     try {

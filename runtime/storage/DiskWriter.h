@@ -70,8 +70,9 @@ private:
         /// The batch's folders.
         QSet<QString> folders;
         QStringList made;
-        /// The file at `path` goes, and nothing is written.
-        bool removal = false;
+        /// The files that go, for a job that writes nothing. Removals queued one after another share a job,
+        /// so that a trim of thousands of files does not hold the event thread for each of them.
+        QSet<QString> removals;
     };
 
     void writeNow(const QString& path, QByteArrayView content, bool synced, const QStringList& made);

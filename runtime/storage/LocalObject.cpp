@@ -70,9 +70,9 @@ FlushResult LocalObject::flush(qint64 allowance) {
     return FlushResult::Flushed;
 }
 
-void LocalObject::clear() {
+void LocalObject::clear(Removal when) {
     data_->clear();
-    service<Files>().storage().remove(fileName_);
+    service<Files>().storage().remove(fileName_, when);
     saved_ = Fingerprint(data_);
     lastSaveFailed_ = false;
 }

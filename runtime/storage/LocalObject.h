@@ -40,8 +40,9 @@ public:
     /// Writes the data if it has changed, at any depth. `allowance` asks for room of that many bytes. Throws
     /// an Error when the room is refused or the write fails.
     FlushResult flush(qint64 allowance = 0);
-    /// Empties the data and deletes its file. Throws an Error when the file cannot be deleted.
-    void clear();
+    /// Empties the data and deletes its file, at once or behind the writes queued before. Throws an Error
+    /// when the file cannot be deleted.
+    void clear(Removal when = Removal::AtOnce);
 
     /// How its writes reach the disk; synced unless its opener says otherwise. It holds while the object is
     /// in memory, so whoever flushes a cache's object says it each time.

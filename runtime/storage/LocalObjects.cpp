@@ -1,5 +1,7 @@
 #include "runtime/storage/LocalObjects.h"
 
+#include "runtime/storage/Files.h"
+
 #include <QCryptographicHash>
 
 namespace rt {
@@ -25,6 +27,18 @@ Ref<LocalObject> LocalObjects::open(const QString& name, const QString& path) {
     if (!sweep_.isPending())
         sweep_ = after(0, [this] { forgetUnheld(); });
     return object;
+}
+
+bool LocalObjects::isStored(const QString& name, const QString& path) const {
+    return service<Files>().storage().exists(fileNameFor(name, path));
+}
+
+void LocalObjects::remove(const QString& name, Removal when, const QString& path) {
+    const QString fileName = fileNameFor(name, path);
+    if (const Ref<LocalObject> object = live_.value(fileName))
+        object->clear(when);
+    else
+        service<Files>().storage().remove(fileName, when);
 }
 
 void LocalObjects::saveAll() {

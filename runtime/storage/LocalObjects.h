@@ -16,6 +16,14 @@ public:
     /// as a name. An object leaves memory once it is saved and nobody holds it or any part of its data.
     Ref<LocalObject> open(const QString& name, const QString& path = "/");
 
+    /// Whether storage holds a file for the object, without reading it, as a live object's unsaved data is
+    /// not.
+    bool isStored(const QString& name, const QString& path = "/") const;
+
+    /// Empties the object and deletes its file as `LocalObject::clear` does, without reading a file that no
+    /// live object holds.
+    void remove(const QString& name, Removal when = Removal::AtOnce, const QString& path = "/");
+
     /// Writes every changed object, ignoring failures. The host calls it on exit and in the background.
     void saveAll();
 

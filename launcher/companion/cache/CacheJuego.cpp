@@ -96,14 +96,18 @@ qsizetype CacheJuego::bytesGuardados(const QString& clave) const {
     return service<rt::LocalObjects>().open(clave)->data()->value(DATOS).toBytes().size();
 }
 
-void CacheJuego::borrarGuardado(const QString& clave) {
-    callado([&] { service<rt::LocalObjects>().open(clave)->clear(); });
+bool CacheJuego::tieneGuardado(const QString& clave) const {
+    return service<rt::LocalObjects>().isStored(clave);
 }
 
-void CacheJuego::quitar(const QString& direccion) {
-    borrarGuardado(nombreSO(direccion.toLower()));
+void CacheJuego::borrarGuardado(const QString& clave, rt::Removal cuando) {
+    callado([&] { service<rt::LocalObjects>().remove(clave, cuando); });
+}
+
+QString CacheJuego::olvidar(const QString& direccion) {
     if (const auto lsm = claseLsm())
         callado([&] { lsm->call("clearFiles", {direccion.toLower()}); });
+    return nombreSO(direccion.toLower());
 }
 
 void CacheJuego::volcarIndiceDelJuego() {

@@ -35,8 +35,9 @@ public:
     /// Stores a file as the game would. False, and nothing is stored, unless the game could take it. Throws
     /// when the write fails.
     bool guardar(const QString& direccion, const QByteArray& bytes, const QString& md5);
-    /// Never throws.
-    void quitar(const QString& direccion);
+    /// Takes the file out of the game's index and queue, in memory: its bytes stay until `borrarGuardado`.
+    /// Answers its key. Never throws.
+    QString olvidar(const QString& direccion);
     void volcarIndiceDelJuego();
     /// The game's index as its storage holds it, written first with whatever it holds beyond that; nothing
     /// when that write fails, and an empty reference when the game has no index.
@@ -47,8 +48,10 @@ public:
     // By the game's key of a file: its stored bytes, whether or not its index names them.
 
     qsizetype bytesGuardados(const QString& clave) const;
+    /// Whether storage holds a file under the key, without reading it.
+    bool tieneGuardado(const QString& clave) const;
     /// Never throws.
-    void borrarGuardado(const QString& clave);
+    void borrarGuardado(const QString& clave, rt::Removal cuando = rt::Removal::AtOnce);
 
     /// How many more bytes the storage can spare for the cache, which is negative when it is short of room.
     /// Nothing when the free space is not known.

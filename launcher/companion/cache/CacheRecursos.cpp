@@ -9,6 +9,7 @@
 #include "launcher/companion/cache/CacheJuego.h"
 #include "launcher/companion/cache/IndiceCache.h"
 #include "launcher/companion/cache/PendientesDescarga.h"
+#include "launcher/companion/cache/QuitadosCache.h"
 #include "launcher/companion/cache/UsoCache.h"
 #include "launcher/companion/hud/Hud.h"
 
@@ -136,6 +137,7 @@ void CacheRecursos::inyectarCache() {
 // A run killed between two writes of the indexes leaves them apart, which the first game of the next run
 // puts right.
 void CacheRecursos::sanearIndice() {
+    quitados_->recuperar();
     if (const int perdidos = indice_->conservarLosDelJuego(); perdidos > 0)
         paso(format("caché de recursos: el índice nombraba {} archivos que el juego ya no guarda: se olvidan",
                     perdidos));

@@ -12,6 +12,7 @@ class CarpetaCache;
 class Hud;
 class IndiceCache;
 class PendientesDescarga;
+class QuitadosCache;
 class UsoCache;
 struct Respuesta;
 
@@ -68,6 +69,7 @@ private:
     Usa<Hud> hud_{this};
     Usa<IndiceCache> indice_{this};
     Usa<PendientesDescarga> pendientes_{this};
+    Usa<QuitadosCache> quitados_{this};
     Usa<UsoCache> uso_{this};
 
     EstadoCache cacheEstado_ = EstadoCache::SinPedir;

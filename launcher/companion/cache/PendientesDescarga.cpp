@@ -91,18 +91,11 @@ void PendientesDescarga::terminar() {
 }
 
 std::optional<QList<PendientesDescarga::Pendiente>> PendientesDescarga::leer() {
-    const auto texto = carpeta_->leerHasta(ARCHIVO, MAX_BYTES);
-    if (!texto)
+    const auto leido = carpeta_->leerNota(ARCHIVO, MAX_BYTES, MAX_PENDIENTES);
+    if (!leido)
         return std::nullopt;
-    QJsonParseError error;
-    const QJsonDocument leido = QJsonDocument::fromJson(*texto, &error);
-    if (!leido.isArray())
-        throw rt::Error(error.errorString());
-    if (leido.array().size() > MAX_PENDIENTES)
-        throw rt::Error(format("más de {} archivos", MAX_PENDIENTES));
-
     QList<Pendiente> pendientes;
-    for (const QJsonValue& entrada : leido.array()) {
+    for (const QJsonValue& entrada : *leido) {
         const QJsonArray campos = entrada.toArray();
         if (campos.size() != 3 || !campos[0].isString() || !campos[1].isString() || !campos[2].isString())
             throw rt::Error("una entrada no tiene dirección, versión y ruta");

@@ -6,6 +6,7 @@
 #include "launcher/companion/cache/Descarga.h"
 #include "launcher/companion/cache/IndiceCache.h"
 #include "launcher/companion/cache/PendientesDescarga.h"
+#include "launcher/companion/cache/QuitadosCache.h"
 
 #include <algorithm>
 
@@ -101,14 +102,12 @@ void UsoCache::recortarCache() {
 }
 
 void UsoCache::quitarDeCache(const QString& rel) {
-    cacheJuego_->quitar(cacheJuego_->cacheBase() + rel);
+    quitados_->quitar(cacheJuego_->cacheBase() + rel);
     indice_->quitar(rel);
 }
 
-// The files are gone from storage at once. If the app were killed before the game next wrote its index, that
-// would go on naming them, and the pre-download would take them for stored.
 void UsoCache::confirmarQuitados() {
-    callado([this] { cacheJuego_->volcarIndiceDelJuego(); });
+    quitados_->confirmar();
 }
 
 void UsoCache::quitarArchivos(const QStringList& rutas) {
@@ -138,8 +137,10 @@ void UsoCache::reintentarBorrado() {
     if (archivos > 0 && (cacheJuego_->cacheBase().isEmpty() || !cacheJuego_->claseLsm()))
         return;
 
-    if (cacheJuego_->claseLsm())
+    if (cacheJuego_->claseLsm()) {
+        quitados_->recuperar();
         pendientes_->recuperar();
+    }
     quitarArchivos(indice_->fichas().keys());
     cacheAlEmpezar_.clear();
     indice_->vaciar();

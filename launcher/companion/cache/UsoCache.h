@@ -13,6 +13,7 @@ class CacheJuego;
 class Descarga;
 class IndiceCache;
 class PendientesDescarga;
+class QuitadosCache;
 
 /// Follows which listed files the game uses, and removes files from its cache: the oldest ones, or all.
 class UsoCache final : public Funcion {
@@ -51,6 +52,7 @@ private:
     Usa<Descarga> descarga_{this};
     Usa<IndiceCache> indice_{this};
     Usa<PendientesDescarga> pendientes_{this};
+    Usa<QuitadosCache> quitados_{this};
 
     std::size_t cachePos_ = 0;
     /// The version that each file had when the game began.

@@ -19,6 +19,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <filesystem>
 #include <random>
 
 #include <malloc.h>
@@ -151,6 +152,24 @@ protected:
         for (const auto& request : rig.transport().requests("https://files.test"))
             paths << request.path().section(u'/', 2);
         return paths;
+    }
+
+    /// Four files that a disk of 250 MB cannot all keep: the two used longest ago go when the next is loaded.
+    const QStringList trimmableFiles{"used.png", "old.png", "mid.png", "new.png"};
+
+    void trimmable() {
+        const QString thirtyMega = rt::toText(30 * MEGA);
+        list({line("used.png", thirtyMega), line("old.png", thirtyMega), line("mid.png", thirtyMega),
+              line("new.png", "10485760")});
+    }
+
+    static QByteArray trimmableRecords() {
+        const auto record = [](double size, int lastUse) { return QJsonArray{size * MEGA, lastUse, md5}; };
+        return QJsonDocument({{"used.png", record(30, 1)},
+                              {"old.png", record(30, 9)},
+                              {"mid.png", record(30, 10)},
+                              {"new.png", record(10, 11)}})
+            .toJson();
     }
 
     framework::ComponentSetting& settings() { return game().singleton<framework::ComponentSetting>(); }
@@ -382,16 +401,9 @@ TEST_F(ResourceCache, TheServerCanSwitchItOff) {
 }
 
 TEST_F(ResourceCache, TrimmingTakesTheOldestAndSparesWhatIsInUse) {
-    const QString thirtyMega = rt::toText(30 * MEGA);
-    list({line("used.png", thirtyMega), line("old.png", thirtyMega), line("mid.png", thirtyMega),
-          line("new.png", "10485760")});
-    const auto record = [](double size, int lastUse) { return QJsonArray{size * MEGA, lastUse, md5}; };
-    writePrivateFile("cache/indice.json", QJsonDocument({{"used.png", record(30, 1)},
-                                                         {"old.png", record(30, 9)},
-                                                         {"mid.png", record(30, 10)},
-                                                         {"new.png", record(10, 11)}})
-                                              .toJson());
-    heldByTheGame({"used.png", "old.png", "mid.png", "new.png"});
+    trimmable();
+    writePrivateFile("cache/indice.json", trimmableRecords());
+    heldByTheGame(trimmableFiles);
     play();
     storage().simulateFreeSpace(qint64(250 * MEGA));
     load("used.png");
@@ -665,25 +677,18 @@ TEST_F(ResourceCache, TheIndexLeavesOutAFileThatTheGameHasNotWrittenYet) {
     EXPECT_THAT(indexed(), ElementsAre("a.png"));
 }
 
-// Trimming removes the files, then writes the game's index, then the launcher's.
+// Trimming writes a note of what it takes out, then the game's index, then removes the files, then writes
+// the launcher's index.
 TEST_F(ResourceCache, AKillBetweenAnyTwoWritesOfATrimHealsAtTheNextStart) {
-    const QString thirtyMega = rt::toText(30 * MEGA);
-    const QStringList rels{"used.png", "old.png", "mid.png", "new.png"};
-    list({line("used.png", thirtyMega), line("old.png", thirtyMega), line("mid.png", thirtyMega),
-          line("new.png", "10485760")});
-    const auto record = [](double size, int lastUse) { return QJsonArray{size * MEGA, lastUse, md5}; };
-    const QByteArray records = QJsonDocument({{"used.png", record(30, 1)},
-                                              {"old.png", record(30, 9)},
-                                              {"mid.png", record(30, 10)},
-                                              {"new.png", record(10, 11)}})
-                                   .toJson();
+    trimmable();
     bool healed = false;
+    bool noted = false;
     for (int writes = 0; writes < 10; ++writes) {
         SCOPED_TRACE(rt::format("killed after {} writes", writes));
         kill();
         forgetTheCache();
-        writePrivateFile("cache/indice.json", records);
-        heldByTheGame(rels);
+        writePrivateFile("cache/indice.json", trimmableRecords());
+        heldByTheGame(trimmableFiles);
         play();
         storage().simulateFreeSpace(qint64(250 * MEGA));
         storage().simulateCutAfter(writes);
@@ -693,7 +698,9 @@ TEST_F(ResourceCache, AKillBetweenAnyTwoWritesOfATrimHealsAtTheNextStart) {
         forgetJournal();
         play();
         QStringList held;
-        for (const QString& rel : rels) {
+        for (const QString& rel : trimmableFiles) {
+            const bool hasBytes = !stored(nombreSO(lowerBase + rel)).toBytes().isEmpty();
+            EXPECT_EQ(hasBytes, named(lowerBase + rel)) << rel.toStdString();
             if (isCached(rel))
                 held << rel;
             if (piece<IndiceCache>().ficha(rel)) {
@@ -702,12 +709,81 @@ TEST_F(ResourceCache, AKillBetweenAnyTwoWritesOfATrimHealsAtTheNextStart) {
             }
         }
         healed = healed || logged("que el juego ya no guarda: se olvidan");
+        noted = noted || logged("no acabó de quitar archivos: 2 se borran");
+        EXPECT_FALSE(storage().exists("cache/quitados.json"));
         // A file that the game fetches again is no hit.
         load("old.png");
         load("mid.png");
         EXPECT_EQ(cache().cacheAciertos(), held.contains("old.png") + held.contains("mid.png"));
     }
-    EXPECT_TRUE(healed) << "No kill fell between the two writes.";
+    EXPECT_TRUE(healed) << "No kill fell between the two indexes.";
+    EXPECT_TRUE(noted) << "No kill fell between the game's index and the removals.";
+}
+
+// The storage puts an index in place on a thread of its own, so a kill can come while the trim's index still
+// waits for the disk, and the files must then still be there for the index that names them.
+TEST_F(ResourceCache, AKillWhileATrimsIndexWaitsForTheDiskLeavesNoFalseHit) {
+    trimmable();
+    writePrivateFile("cache/indice.json", trimmableRecords());
+    heldByTheGame(trimmableFiles);
+    play();
+    storage().simulateFreeSpace(qint64(250 * MEGA));
+    storage().writer().hold(true);
+    load("used.png");
+    ASSERT_TRUE(logged("quitados 2"));
+    EXPECT_FALSE(isCached("old.png"));
+    EXPECT_TRUE(stored(nombreSO(lowerBase + "old.png")).isNull()) << "Reads must find it gone at once.";
+    const QString disk = rig.dataDirectory() + ".disk";
+    std::filesystem::remove_all(disk.toStdString());
+    std::filesystem::copy(rig.dataDirectory().toStdString(), disk.toStdString(),
+                          std::filesystem::copy_options::recursive);
+    storage().writer().hold(false);
+    kill();
+    std::filesystem::remove_all(rig.dataDirectory().toStdString());
+    std::filesystem::rename(disk.toStdString(), rig.dataDirectory().toStdString());
+
+    forgetJournal();
+    play();
+    rig.transport().forgetRequests();
+    load("old.png");
+    load("mid.png");
+    const int fetched = static_cast<int>(downloads().size());
+    EXPECT_EQ(cache().cacheAciertos() + fetched, 2) << "Hits: " << cache().cacheAciertos();
+    EXPECT_EQ(fetched, 0) << "The files went before the index that forgets them was in place.";
+}
+
+TEST_F(ResourceCache, AnEarlierRunsNoteOfRemovedFilesSettlesEachAsTheIndexesExpect) {
+    const auto key = [](const QString& rel) { return nombreSO(lowerBase + rel); };
+    // a.png was taken out of the game's index and kept its bytes; b.png lost its bytes while the index went
+    // on naming it, on a disk too full for the index; c.png was named with its bytes when the run ended.
+    writePrivateFile(
+        "cache/quitados.json",
+        QJsonDocument(QJsonArray::fromStringList({key("a.png"), key("b.png"), key("c.png")})).toJson());
+    heldByTheGame({"b.png", "c.png"});
+    storeObject(key("a.png"), content);
+    rig.service<rt::LocalObjects>().remove(key("b.png"));
+    const auto record = QJsonArray{10, 1, md5};
+    writePrivateFile("cache/indice.json", QJsonDocument({{"b.png", record}, {"c.png", record}}).toJson());
+    list({line("a.png"), line("b.png"), line("c.png")});
+    play();
+    EXPECT_TRUE(logged("no acabó de quitar archivos: 1 se borran, 1 sin datos salen del índice del juego"));
+    EXPECT_TRUE(stored(key("a.png")).isNull());
+    EXPECT_FALSE(named(lowerBase + "b.png"));
+    EXPECT_EQ(stored(key("c.png")).toBytes(), content);
+    EXPECT_THAT(indexed(), ElementsAre("c.png"));
+    EXPECT_FALSE(storage().exists("cache/quitados.json"));
+
+    const QByteArray damaged[] = {"[", R"([1])", R"([""])",
+                                  QJsonDocument(QJsonArray::fromStringList(QStringList(2001, "x"))).toJson(),
+                                  QByteArray(5 << 20, ' ')};
+    for (const QByteArray& note : damaged) {
+        writePrivateFile("cache/quitados.json", note);
+        forgetJournal();
+        playAgain();
+        EXPECT_TRUE(logged("quitados.json está dañado")) << note.left(20).toStdString();
+        EXPECT_FALSE(storage().exists("cache/quitados.json"));
+        EXPECT_EQ(stored(key("c.png")).toBytes(), content);
+    }
 }
 
 TEST_F(ResourceCache, AKillAfterAnyWriteOfThePreDownloadLeavesNoFileThatNeitherIndexNames) {
