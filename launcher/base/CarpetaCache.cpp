@@ -34,8 +34,19 @@ std::optional<QJsonArray> CarpetaCache::leerNota(const QString& nombre, qint64 m
 
 bool CarpetaCache::escribirBinario(const QString& nombre, const QByteArray& bytes,
                                    rt::Durability durabilidad) {
+    return escribir(
+        nombre, [&] { service<rt::Files>().storage().replace(archivoCache(nombre), bytes, durabilidad); });
+}
+
+bool CarpetaCache::escribirIndice(const QString& nombre, rt::DiskWriter::Content contenido) {
+    return escribir(nombre, [&] {
+        service<rt::Files>().storage().replaceLater(archivoCache(nombre), std::move(contenido));
+    });
+}
+
+bool CarpetaCache::escribir(const QString& nombre, const std::function<void()>& escritura) {
     try {
-        service<rt::Files>().storage().replace(archivoCache(nombre), bytes, durabilidad);
+        escritura();
         return true;
     } catch (const rt::Error& error) {
         registro_->paso(format("caché: no se pudo guardar {}: {}", nombre, error.message()));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "launcher/base/Pieza.h"
-#include "runtime/storage/Durability.h"
+#include "runtime/storage/DiskWriter.h"
 
 #include <QJsonArray>
 
@@ -25,6 +25,9 @@ public:
     /// Both are false when they fail. A failed write is journalled. A cache's file is kept as `Batched`, and
     /// the file that names such files as `Index`, so that it never reaches the disk before them.
     bool escribirBinario(const QString& nombre, const QByteArray& bytes, rt::Durability durabilidad);
+    /// As `escribirBinario` with `Durability::Index`, with content made on the storage's own thread, for an
+    /// index too large to put together within a frame.
+    bool escribirIndice(const QString& nombre, rt::DiskWriter::Content contenido);
     bool borrar(const QString& nombre, rt::Removal cuando = rt::Removal::AtOnce);
 
     /// Whether a write queued for the disk has yet to be put in place.
@@ -33,6 +36,9 @@ public:
     void esperarEscritos() const;
 
 private:
+    /// False, and journalled, when the write throws.
+    bool escribir(const QString& nombre, const std::function<void()>& escritura);
+
     Usa<Registro> registro_{this};
 };
 

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace rt {
 
 namespace {
@@ -57,18 +59,25 @@ void DiskWriter::replace(const QString& path, QByteArrayView content, Durability
         writeNow(path, content, false, made);
         addToBatch(path, made);
         break;
-    case Durability::Index: {
-        // A draft that cannot be written leaves the batch for the next index.
-        const QByteArray draft = writeDraft(directory_, content, false);
-        Job job = takeBatch();
-        job.path = path;
-        job.content = content.toByteArray();
-        job.draft = draft;
-        job.made = made;
-        enqueue(std::move(job));
+    case Durability::Index:
+        // Even its draft waits for the thread: a write while that syncs could wait for the disk too.
+        replaceLater(
+            path, [bytes = content.toByteArray()] { return bytes; }, made);
         break;
     }
+}
+
+void DiskWriter::replaceLater(const QString& path, Content content, const QStringList& made) {
+    {
+        const std::scoped_lock lock(mutex_);
+        if (failed_.remove(path))
+            throw Error("IOError", errors::fileFailure, "The file could not be written.");
     }
+    Job job = takeBatch();
+    job.path = path;
+    job.make = std::move(content);
+    job.made = made;
+    enqueue(std::move(job));
 }
 
 void DiskWriter::writeNow(const QString& path, QByteArrayView content, bool synced, const QStringList& made) {
@@ -96,7 +105,6 @@ DiskWriter::Job DiskWriter::takeBatch() {
 }
 
 void DiskWriter::enqueue(Job job) {
-    QByteArray needless;
     {
         const std::scoped_lock lock(mutex_);
         // A newer index of the same file, with nothing queued between them, makes the older one needless.
@@ -104,8 +112,8 @@ void DiskWriter::enqueue(Job job) {
             queue_.back().removals.unite(job.removals);
         } else if (!job.path.isEmpty() && !queue_.empty() && queue_.back().path == job.path) {
             Job& last = queue_.back();
-            needless = std::exchange(last.draft, job.draft);
             last.content = job.content;
+            last.make = job.make;
             last.batch.unite(job.batch);
             last.folders.unite(job.folders);
             last.made += job.made;
@@ -115,8 +123,6 @@ void DiskWriter::enqueue(Job job) {
         if (mode_ == Mode::Background && !thread_.joinable())
             thread_ = std::thread([this] { work(); });
     }
-    if (!needless.isEmpty())
-        removeDraft(needless);
     if (mode_ == Mode::Inline) {
         if (!held_)
             runQueued();
@@ -156,19 +162,26 @@ void DiskWriter::settleAll() {
 }
 
 std::optional<DiskWriter::Pending> DiskWriter::pending(const QString& path) const {
-    const std::scoped_lock lock(mutex_);
-    const auto pendingIn = [&path](const Job& job) -> std::optional<Pending> {
-        if (job.removals.contains(path))
-            return Pending{true, {}};
-        if (job.path == path)
-            return Pending{false, job.content};
-        return std::nullopt;
-    };
-    for (auto job = queue_.rbegin(); job != queue_.rend(); ++job) {
-        if (auto found = pendingIn(*job))
-            return found;
+    Content make;
+    std::optional<Pending> found;
+    {
+        const std::scoped_lock lock(mutex_);
+        const auto pendingIn = [&](const Job& job) {
+            if (job.removals.contains(path)) {
+                found = Pending{true, {}};
+            } else if (job.path == path) {
+                found = Pending{false, job.content};
+                make = job.make;
+            }
+            return found.has_value();
+        };
+        if (std::none_of(queue_.rbegin(), queue_.rend(), pendingIn) && current_)
+            pendingIn(*current_);
     }
-    return current_ ? pendingIn(*current_) : std::nullopt;
+    // Made outside the lock, which the writer needs meanwhile.
+    if (make)
+        found->content = make();
+    return found;
 }
 
 bool DiskWriter::hasQueued(const QString& path) const {
@@ -219,8 +232,8 @@ void DiskWriter::carryOutNext(std::unique_lock<std::mutex>& lock) {
 }
 
 // Nobody can be told of a failure here: the index then stays as it was on the disk, which is what a kill
-// before the write would have left.
-void DiskWriter::carryOut(const Job& job) {
+// before the write would have left. The batch is synced all the same, for the next index to name.
+void DiskWriter::carryOut(Job& job) {
     if (!job.removals.isEmpty()) {
         for (const QString& path : job.removals) {
             if (QFile::remove(path))
@@ -228,6 +241,7 @@ void DiskWriter::carryOut(const Job& job) {
         }
         return;
     }
+    const QByteArray draft = draftOf(job);
     try {
         for (const QString& path : job.batch) {
             syncFile(QFile::encodeName(path));
@@ -235,15 +249,35 @@ void DiskWriter::carryOut(const Job& job) {
         }
         // The files' new names too must be on the disk before an index names them.
         syncFolders(job.folders);
-        if (job.path.isEmpty())
+        if (draft.isEmpty())
             return;
-        syncFile(job.draft);
+        syncFile(draft);
         step("sync", job.path);
-        putInPlace(job.draft, job.path);
+        putInPlace(draft, job.path);
         step("rename", job.path);
         syncFolders(foldersFor(job.path, job.made));
     } catch (const Error&) {
-        removeDraft(job.draft);
+        removeDraft(draft);
+    }
+}
+
+QByteArray DiskWriter::draftOf(Job& job) {
+    if (!job.make)
+        return {};
+    try {
+        QByteArray content = job.make();
+        Content made;
+        {
+            // Reads take the bytes from now on, and the copy that made them goes at once.
+            const std::scoped_lock lock(mutex_);
+            job.content = content;
+            made = std::exchange(job.make, nullptr);
+        }
+        return writeDraft(directory_, content, false);
+    } catch (const std::exception&) {
+        const std::scoped_lock lock(mutex_);
+        failed_.insert(job.path);
+        return {};
     }
 }
 

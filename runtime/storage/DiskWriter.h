@@ -8,6 +8,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -16,8 +17,8 @@ namespace rt {
 
 /// Does the writes of one private folder so that a power cut loses no more than a kill. A cache's index
 /// waits for a sync of its batched files, which takes the disk's time, so it goes to a thread of its own:
-/// the only work there is syncing and renaming, and the event thread keeps the index's new content until it
-/// is in place. The drafts are written on the calling thread, so that a full disk still fails the call.
+/// there it is made, written as a draft, synced and renamed, and reads find its new content until it is in
+/// place. Other files are written on the calling thread, so that a full disk fails the call.
 class DiskWriter {
 public:
     enum class Mode {
@@ -33,8 +34,16 @@ public:
     DiskWriter(const DiskWriter&) = delete;
     DiskWriter& operator=(const DiskWriter&) = delete;
 
+    /// What a file is to hold, made where it is needed: on the writer's thread, or on a thread that reads the
+    /// file before then. It must be safe on any thread.
+    using Content = std::function<QByteArray()>;
+
     /// `made` are the folders that were made for this file, each of whose names its parent must keep.
     void replace(const QString& path, QByteArrayView content, Durability durability, const QStringList& made);
+    /// As `replace` with `Durability::Index`, which this is, for an index too large to make within a frame.
+    /// Nobody can be told when an index's write fails on the writer's thread, so the next write of that file
+    /// throws instead.
+    void replaceLater(const QString& path, Content content, const QStringList& made);
     /// Queues the file's removal behind whatever is queued; false when nothing is, and the caller removes
     /// it at once.
     bool removeBehindQueued(const QString& path);
@@ -64,8 +73,9 @@ private:
     struct Job {
         /// Empty for a sync of the batch alone.
         QString path;
-        QByteArray draft;
         QByteArray content;
+        /// Makes the content on the writer's thread, which writes the draft then.
+        Content make;
         QSet<QString> batch;
         /// The batch's folders.
         QSet<QString> folders;
@@ -83,7 +93,9 @@ private:
     void work();
     /// Takes the oldest job, with the lock held on entry and on return.
     void carryOutNext(std::unique_lock<std::mutex>& lock);
-    void carryOut(const Job& job);
+    void carryOut(Job& job);
+    /// The job's draft, made and written now; empty for a job without one, or when that fails.
+    QByteArray draftOf(Job& job);
     bool hasQueued(const QString& path) const;
     void step(const char* kind, const QString& path);
     void syncFolders(const QSet<QString>& folders);
@@ -96,6 +108,8 @@ private:
     QSet<QString> batchFolders_;
 
     mutable std::mutex mutex_;
+    /// Files whose last write made on the writer's thread failed there.
+    QSet<QString> failed_;
     std::condition_variable wake_;
     std::condition_variable done_;
     std::deque<Job> queue_;

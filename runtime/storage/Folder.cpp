@@ -83,10 +83,19 @@ void PrivateFolder::replace(const QString& name, QByteArrayView content, Durabil
         ownWriter_->replace(path, content, durability, made);
         return;
     }
+    writeSynced(path, made, [&] { ownWriter_->replace(path, content, durability, made); });
+}
+
+void PrivateFolder::replaceLater(const QString& name, DiskWriter::Content content) {
+    auto [path, made] = prepareWrite(name);
+    writeSynced(path, made, [&] { ownWriter_->replaceLater(path, std::move(content), made); });
+}
+
+void PrivateFolder::writeSynced(const QString& path, QStringList& made, const std::function<void()>& write) {
     const QStringList unsynced = unsyncedFolders_;
     takeUnsyncedFolders(path, made);
     try {
-        ownWriter_->replace(path, content, durability, made);
+        write();
     } catch (...) {
         unsyncedFolders_ = unsynced;
         throw;

@@ -44,6 +44,9 @@ public:
 
     /// Atomic: a failure leaves the old content.
     void replace(const QString& name, QByteArrayView content, Durability durability = Durability::Synced);
+    /// As `Durability::Index`, with content made on the writer's thread: for an index too large to make
+    /// within a frame. A failure there shows at the next write of the file.
+    void replaceLater(const QString& name, DiskWriter::Content content);
     void append(const QString& name, QByteArrayView content);
     /// A missing file is no failure.
     void remove(const QString& name, Removal when = Removal::AtOnce);
@@ -65,6 +68,8 @@ public:
 private:
     /// The full path, and the folders that had to be made for it.
     std::pair<QString, QStringList> prepareWrite(const QString& name);
+    /// A write whose folders must reach the disk with it, those that unsynced writes made before among them.
+    void writeSynced(const QString& path, QStringList& made, const std::function<void()>& write);
     /// Adds to `made` the folders around the path that earlier, unsynced writes made.
     void takeUnsyncedFolders(const QString& path, QStringList& made);
     /// Counts one more write against the simulated cut: true when it is past the cut.

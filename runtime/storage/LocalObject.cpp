@@ -1,4 +1,6 @@
 #include "runtime/storage/LocalObject.h"
+#include <QElapsedTimer>
+#include <cstdio>
 
 #include "runtime/storage/Files.h"
 #include "runtime/storage/LocalObjects.h"
@@ -21,10 +23,11 @@ quint64 crc64(QByteArrayView bytes) {
     return lzma_crc64(reinterpret_cast<const uchar*>(bytes.data()), bytes.size(), 0);
 }
 
-QByteArray checksumOf(QByteArrayView bytes) {
+QByteArray withChecksum(QByteArray bytes) {
     QByteArray checksum(CHECKSUM_SIZE, 0);
     qToLittleEndian<quint64>(crc64(bytes), checksum.data());
-    return checksum;
+    bytes += checksum;
+    return bytes;
 }
 
 /// Empty when the file is damaged. The checksums are compared as numbers, which the fuzzer can see through.
@@ -81,9 +84,14 @@ void LocalObject::save() {
     if (!saved_.hasChanged())
         return;
     lastSaveFailed_ = true;
-    QByteArray file = serialize(data_);
-    file += checksumOf(file);
-    service<Files>().storage().replace(fileName_, file, durability_);
+    PrivateFolder& storage = service<Files>().storage();
+    if (durability_ == Durability::Index) {
+        // An index of a full cache takes more than a frame to serialise, so that is done where it is written.
+        storage.replaceLater(fileName_,
+                             [frozen = FrozenValue(data_)] { return withChecksum(serialize(frozen)); });
+    } else {
+        storage.replace(fileName_, withChecksum(serialize(data_)), durability_);
+    }
     saved_ = Fingerprint(data_);
     lastSaveFailed_ = false;
 }

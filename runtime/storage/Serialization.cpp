@@ -19,11 +19,132 @@ enum Tag : quint8 { Null, False, True, Number, Text, Bytes, Date, Map, Sequence 
 constexpr int MAX_DEPTH = 100;
 constexpr qint64 INVALID_DATE = std::numeric_limits<qint64>::min();
 
+Error nestedTooDeeply() {
+    return {"ArgumentError", errors::badArgument, "The data contains itself or is nested too deeply."};
+}
+
+} // namespace
+
+/// Exactly one of its members is in use, by `kind`.
+struct FrozenValue::Node {
+    enum class Kind { Plain, PlainMap, Map, Sequence };
+
+    Kind kind = Kind::Plain;
+    /// No object: an object of any kind but a dictionary or a list is stored as nothing.
+    Value plain;
+    /// A dictionary without objects, which is most of the data in a large store and takes no nodes of its
+    /// own.
+    std::vector<std::pair<QString, Value>> plainEntries;
+    std::vector<std::pair<QString, Node>> entries;
+    std::vector<Node> items;
+};
+
+namespace {
+
+FrozenValue::Node freeze(const Value& value, int depth) {
+    using Node = FrozenValue::Node;
+    Node node;
+    if (!value.isObject()) {
+        node.plain = value;
+        return node;
+    }
+    if (depth > MAX_DEPTH)
+        throw nestedTooDeeply();
+    if (const auto dictionary = value.as<Dictionary>()) {
+        if (!dictionary->holdsObjects()) {
+            node.kind = Node::Kind::PlainMap;
+            node.plainEntries.reserve(static_cast<std::size_t>(dictionary->size()));
+            for (const auto& [key, item] : dictionary->entries().asKeyValueRange())
+                node.plainEntries.emplace_back(key, item);
+            return node;
+        }
+        node.kind = Node::Kind::Map;
+        node.entries.reserve(static_cast<std::size_t>(dictionary->size()));
+        for (const auto& [key, item] : dictionary->entries().asKeyValueRange())
+            node.entries.emplace_back(key, freeze(item, depth + 1));
+    } else if (const auto list = value.as<List>()) {
+        node.kind = Node::Kind::Sequence;
+        node.items.reserve(list->items().size());
+        for (const Value& item : list->items())
+            node.items.push_back(freeze(item, depth + 1));
+    }
+    return node;
+}
+
+/// What a value that is no object takes.
+qsizetype sizeOfPlain(const Value& value) {
+    constexpr qsizetype tag = 1;
+    constexpr qsizetype count = 4;
+    if (value.isText())
+        return tag + count + value.toString().size() * qsizetype{sizeof(QChar)};
+    if (value.isBytes())
+        return tag + count + value.toBytes().size();
+    if (value.isNumber() || value.isDate())
+        return tag + 8;
+    return tag;
+}
+
+/// What a frozen value takes, so that its bytes are made without growing them time and again.
+qsizetype sizeOf(const FrozenValue::Node& node) {
+    constexpr qsizetype header = 1 + 4;
+    const auto key = [](const QString& text) { return 4 + text.size() * qsizetype{sizeof(QChar)}; };
+    qsizetype size = header;
+    switch (node.kind) {
+    case FrozenValue::Node::Kind::Plain:
+        return sizeOfPlain(node.plain);
+    case FrozenValue::Node::Kind::PlainMap:
+        for (const auto& [name, item] : node.plainEntries)
+            size += key(name) + sizeOfPlain(item);
+        break;
+    case FrozenValue::Node::Kind::Map:
+        for (const auto& [name, item] : node.entries)
+            size += key(name) + sizeOf(item);
+        break;
+    case FrozenValue::Node::Kind::Sequence:
+        for (const auto& item : node.items)
+            size += sizeOf(item);
+        break;
+    }
+    return size;
+}
+
 class Writer {
 public:
+    void reserve(qsizetype size) { bytes_.resize(size); }
+
     QByteArray take() {
         bytes_.truncate(size_);
         return std::move(bytes_);
+    }
+
+    void frozen(const FrozenValue::Node& node) {
+        switch (node.kind) {
+        case FrozenValue::Node::Kind::Plain:
+            value(node.plain, 0);
+            break;
+        case FrozenValue::Node::Kind::PlainMap:
+            put<quint8>(Map);
+            put<quint32>(node.plainEntries.size());
+            for (const auto& [key, item] : node.plainEntries) {
+                text(key);
+                value(item, 0);
+            }
+            break;
+        case FrozenValue::Node::Kind::Map:
+            put<quint8>(Map);
+            put<quint32>(node.entries.size());
+            for (const auto& [key, item] : node.entries) {
+                text(key);
+                frozen(item);
+            }
+            break;
+        case FrozenValue::Node::Kind::Sequence:
+            put<quint8>(Sequence);
+            put<quint32>(node.items.size());
+            for (const auto& item : node.items)
+                frozen(item);
+            break;
+        }
     }
 
     void value(const Value& value, int depth) {
@@ -51,8 +172,7 @@ public:
 private:
     void container(const Value& container, int depth) {
         if (depth > MAX_DEPTH)
-            throw Error("ArgumentError", errors::badArgument,
-                        "The data contains itself or is nested too deeply.");
+            throw nestedTooDeeply();
         if (const auto dictionary = container.as<Dictionary>()) {
             put<quint8>(Map);
             put<quint32>(dictionary->size());
@@ -178,6 +298,15 @@ private:
 QByteArray serialize(const Value& value) {
     Writer writer;
     writer.value(value, 0);
+    return writer.take();
+}
+
+FrozenValue::FrozenValue(const Value& value) : root_(std::make_shared<const Node>(freeze(value, 0))) {}
+
+QByteArray serialize(const FrozenValue& value) {
+    Writer writer;
+    writer.reserve(sizeOf(*value.root_));
+    writer.frozen(*value.root_);
     return writer.take();
 }
 

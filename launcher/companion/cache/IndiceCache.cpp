@@ -116,6 +116,8 @@ int IndiceCache::conservarLosDelJuego() {
     const QSet<QString> perdidos = comprobar(entradasDe(*delJuego));
     for (const QString& rel : perdidos)
         olvidar(rel);
+    // While the game loads, so that the first write of a full cache's index does not join every record then.
+    rehacerBloques();
     return static_cast<int>(perdidos.size());
 }
 
@@ -132,7 +134,7 @@ bool IndiceCache::guardarIndice() {
     if (delJuego)
         comprobar(entradasDe(*delJuego));
     cacheCambiado_ = !porComprobar_.isEmpty();
-    return carpeta_->escribirBinario(ARCHIVO, texto(), rt::Durability::Index);
+    return carpeta_->escribirIndice(ARCHIVO, texto());
 }
 
 QSet<QString> IndiceCache::comprobar(const rt::Dictionary::Entries& guardados) {
@@ -241,31 +243,43 @@ void IndiceCache::quitarDeBloque(const QString& rel) {
     }
 }
 
-QByteArray IndiceCache::texto() {
-    qsizetype bytes = 2;
+void IndiceCache::rehacerBloques() {
     for (Bloque& bloque : bloques_) {
-        if (std::exchange(bloque.cambiado, false)) {
-            bloque.texto.clear();
-            for (const QByteArray& linea : std::as_const(bloque.lineas)) {
-                if (!bloque.texto.isEmpty())
-                    bloque.texto += ',';
-                bloque.texto += linea;
-            }
-        }
-        bytes += bloque.texto.size() + 1;
-    }
-    QByteArray escrito;
-    escrito.reserve(bytes);
-    escrito += '{';
-    for (const Bloque& bloque : bloques_) {
-        if (bloque.texto.isEmpty())
+        if (!std::exchange(bloque.cambiado, false))
             continue;
-        if (escrito.size() > 1)
-            escrito += ',';
-        escrito += bloque.texto;
+        bloque.texto.clear();
+        for (const QByteArray& linea : std::as_const(bloque.lineas)) {
+            if (!bloque.texto.isEmpty())
+                bloque.texto += ',';
+            bloque.texto += linea;
+        }
     }
-    escrito += '}';
-    return escrito;
+}
+
+rt::DiskWriter::Content IndiceCache::texto() {
+    rehacerBloques();
+    std::vector<QByteArray> textos;
+    textos.reserve(bloques_.size());
+    for (const Bloque& bloque : bloques_) {
+        if (!bloque.texto.isEmpty())
+            textos.push_back(bloque.texto);
+    }
+    // Joined where the file is written: at a full cache that is megabytes.
+    return [textos = std::move(textos)] {
+        qsizetype bytes = 2;
+        for (const QByteArray& texto : textos)
+            bytes += texto.size() + 1;
+        QByteArray escrito;
+        escrito.reserve(bytes);
+        escrito += '{';
+        for (const QByteArray& texto : textos) {
+            if (escrito.size() > 1)
+                escrito += ',';
+            escrito += texto;
+        }
+        escrito += '}';
+        return escrito;
+    };
 }
 
 } // namespace launcher

@@ -2,6 +2,7 @@
 
 #include "launcher/base/Pieza.h"
 #include "runtime/core/Dictionary.h"
+#include "runtime/storage/DiskWriter.h"
 
 #include <QHash>
 #include <QSet>
@@ -69,7 +70,10 @@ private:
     void olvidar(const QString& rel);
     void ponerEnBloque(const QString& rel);
     void quitarDeBloque(const QString& rel);
-    QByteArray texto();
+    /// Joins the records again in the blocks that changed.
+    void rehacerBloques();
+    /// What the file holds, joined when it is written.
+    rt::DiskWriter::Content texto();
 
     Usa<CacheJuego> cacheJuego_{this};
     Usa<CarpetaCache> carpeta_{this};

@@ -93,6 +93,25 @@ TEST_F(DurabilityTest, AQueuedIndexIsReadAtOnceAndReplacedByANewerOne) {
     EXPECT_EQ(QDir(rig.dataDirectory()).entryList(QDir::Files | QDir::Hidden), QStringList{"index"});
 }
 
+// Nobody waits for an index made on the writer's thread, so its failure shows at its next write instead.
+TEST_F(DurabilityTest, AnIndexMadeWhereItIsWrittenIsReadAtOnceAndAFailureThereShowsNext) {
+    const QString path = storage().pathOf("index");
+    writer().hold(true);
+    storage().replaceLater("index", [] { return QByteArray("made later"); });
+    EXPECT_EQ(storage().read("index"), "made later");
+    EXPECT_FALSE(QFileInfo::exists(path));
+    writer().hold(false);
+    EXPECT_EQ(readFile(path), "made later");
+
+    storage().replaceLater("index",
+                           []() -> QByteArray { throw Error("IOError", errors::fileFailure, "full"); });
+    EXPECT_EQ(readFile(path), "made later");
+    EXPECT_THROW(storage().replaceLater("index", [] { return QByteArray("next"); }), Error);
+    storage().replaceLater("index", [] { return QByteArray("next"); });
+    EXPECT_EQ(readFile(path), "next");
+    EXPECT_EQ(QDir(rig.dataDirectory()).entryList(QDir::Files | QDir::Hidden), QStringList{"index"});
+}
+
 TEST_F(DurabilityTest, AnyOtherUseOfAQueuedFileWaitsForIt) {
     writer().hold(true);
     storage().replace("index", "queued", Durability::Index);

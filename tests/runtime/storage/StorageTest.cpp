@@ -7,6 +7,8 @@
 
 #include <QDirIterator>
 
+#include <thread>
+
 namespace {
 
 using namespace rt;
@@ -202,6 +204,35 @@ TEST_F(StorageTest, ADeepCopyKeepsPlainDataAndRefusesCycles) {
         EXPECT_THROW(deserialize(bytes.first(size)), Error);
     original->insert("self", original);
     EXPECT_THROW(serialize(original), Error);
+    original->clear();
+}
+
+// The index of a full cache is serialised on the storage's own thread while the game goes on changing it.
+TEST_F(StorageTest, AFrozenValueSerialisesAsTheOriginalWasWhenItWasFrozen) {
+    Dictionary::Entries many;
+    for (int i = 0; i < 20'000; ++i)
+        many.insert(QString::number(i), "0123456789abcdef0123456789abcdef");
+    const auto files = Dictionary::create(many);
+    const auto list = List::create({1, "two", Dictionary::create({{"when", rig.clock().wallTime()}})});
+    const auto original = Dictionary::create(
+        {{"data", files}, {"list", list}, {"bytes", QByteArray("a\0b", 3)}, {"object", rig.observer()}});
+    const QByteArray before = serialize(original);
+    const FrozenValue frozen(original);
+
+    QByteArray serialised;
+    std::thread elsewhere([&] { serialised = serialize(frozen); });
+    for (int i = 0; i < 20'000; i += 2) {
+        files->insert(QString::number(i), "changed");
+        files->remove(QString::number(i + 1));
+    }
+    list->items().push_back("three");
+    original->insert("later", true);
+    elsewhere.join();
+    EXPECT_EQ(serialised, before);
+    EXPECT_EQ(serialize(frozen), before);
+
+    original->insert("self", original);
+    EXPECT_THROW(FrozenValue{original}, Error);
     original->clear();
 }
 
