@@ -36,23 +36,25 @@ void QuitadosCache::quitar(const QString& direccion) {
 void QuitadosCache::confirmar() {
     if (claves_.isEmpty())
         return;
-    anotar();
+    anotar(claves_);
     bool escrito = volcarIndice();
     // A disk too full for the index needs the room that the files take, and the note says which they were.
     const rt::Removal cuando = escrito ? rt::Removal::BehindQueued : rt::Removal::AtOnce;
     for (const QString& clave : std::as_const(claves_))
         cacheJuego_->borrarGuardado(clave, cuando);
     escrito = escrito || volcarIndice();
+    // Emptied rather than removed: the storage carries out removals queued one after another in any order,
+    // and the note must not go before the files that it names.
     if (escrito)
-        carpeta_->borrar(ARCHIVO, rt::Removal::BehindQueued);
+        anotar({});
     claves_.clear();
     bytesNota_ = 0;
 }
 
 // A note that cannot be written leaves the files as a kill before the trim would: named, with their bytes, or
 // at worst, after a kill in the moments before they go, kept without a name.
-void QuitadosCache::anotar() const {
-    carpeta_->escribirBinario(ARCHIVO, QJsonDocument(QJsonArray::fromStringList(claves_)).toJson(),
+void QuitadosCache::anotar(const QStringList& claves) const {
+    carpeta_->escribirBinario(ARCHIVO, QJsonDocument(QJsonArray::fromStringList(claves)).toJson(),
                               rt::Durability::Index);
 }
 
@@ -78,7 +80,7 @@ std::optional<QStringList> QuitadosCache::leer() const {
 
 void QuitadosCache::recuperar() {
     const auto delJuego = cacheJuego_->indiceDelJuego();
-    if (recuperado_ || !delJuego)
+    if (recuperado_ || !delJuego || cacheJuego_->cacheBase().isEmpty())
         return;
     recuperado_ = true;
     std::optional<QStringList> claves;
@@ -108,8 +110,11 @@ void QuitadosCache::recuperar() {
 }
 
 // The note names only files that the game's index held, so an object under one of its keys is a cached
-// file's, whichever the index says now.
+// file's, whichever the index says now. A key that no address of the resource base gives is no file's, but
+// another object of the game, such as its index, that a damaged note names.
 QuitadosCache::Salida QuitadosCache::recuperar(const QString& clave, const Ref<rt::Dictionary>& delJuego) {
+    if (nombreSO(clave) != clave || !clave.startsWith(nombreSO(cacheJuego_->cacheBase())))
+        return Salida::Nada;
     const bool nombrado = delJuego->value(clave).toBool();
     const bool guardado = cacheJuego_->tieneGuardado(clave);
     if (!nombrado && guardado) {

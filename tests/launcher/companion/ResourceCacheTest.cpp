@@ -752,15 +752,57 @@ TEST_F(ResourceCache, AKillWhileATrimsIndexWaitsForTheDiskLeavesNoFalseHit) {
     EXPECT_EQ(fetched, 0) << "The files went before the index that forgets them was in place.";
 }
 
+// The storage's writer may carry out removals queued one after another in any order, so a kill among them
+// could take the note before a file that it names, which neither index would then name.
+TEST_F(ResourceCache, TheNoteOfAWipeLeavesTheDiskOnlyAfterEveryFileThatItNames) {
+    QStringList rels;
+    QStringList lines;
+    QJsonObject records;
+    for (int i = 0; i < 30; ++i) {
+        rels << rt::format("f{}.png", i);
+        lines << line(rels.last());
+        records.insert(rels.last(), QJsonArray{10, i, md5});
+    }
+    list(lines);
+    writePrivateFile("cache/indice.json", QJsonDocument(records).toJson());
+    heldByTheGame(rels);
+    play();
+    storage().writer().hold(true);
+    storage().writer().record(true);
+    cache().cambiarCache(Peticion::Borrar);
+    ASSERT_TRUE(logged("caché de recursos borrada (desde el panel): 30 archivos"));
+    storage().writer().hold(false);
+    storage().writer().settleAll();
+    const QStringList steps = storage().writer().takeSteps();
+    qsizetype lastRemoval = -1;
+    qsizetype lastOfTheNote = -1;
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        if (steps[i].contains("quitados.json"))
+            lastOfTheNote = i;
+        else if (steps[i].startsWith("remove "))
+            lastRemoval = i;
+    }
+    ASSERT_GE(lastRemoval, 0) << steps.join(u'\n').toStdString();
+    EXPECT_GT(lastOfTheNote, lastRemoval) << steps.join(u'\n').toStdString();
+    for (const QString& rel : rels)
+        EXPECT_TRUE(stored(nombreSO(lowerBase + rel)).isNull()) << rel.toStdString();
+    playAgain();
+    EXPECT_FALSE(storage().exists("cache/quitados.json"));
+}
+
 TEST_F(ResourceCache, AnEarlierRunsNoteOfRemovedFilesSettlesEachAsTheIndexesExpect) {
     const auto key = [](const QString& rel) { return nombreSO(lowerBase + rel); };
     // a.png was taken out of the game's index and kept its bytes; b.png lost its bytes while the index went
-    // on naming it, on a disk too full for the index; c.png was named with its bytes when the run ended.
-    writePrivateFile(
-        "cache/quitados.json",
-        QJsonDocument(QJsonArray::fromStringList({key("a.png"), key("b.png"), key("c.png")})).toJson());
+    // on naming it, on a disk too full for the index; c.png was named with its bytes when the run ended. The
+    // game's index and an object of another base are no cached files, whatever a damaged note says.
+    const QString elsewhere = nombreSO("https://files.test/other/a.png");
+    writePrivateFile("cache/quitados.json",
+                     QJsonDocument(QJsonArray::fromStringList(
+                                       {key("a.png"), key("b.png"), key("c.png"), "orvik/files", elsewhere}))
+                         .toJson());
     heldByTheGame({"b.png", "c.png"});
     storeObject(key("a.png"), content);
+    storeObject(elsewhere, content);
     rig.service<rt::LocalObjects>().remove(key("b.png"));
     const auto record = QJsonArray{10, 1, md5};
     writePrivateFile("cache/indice.json", QJsonDocument({{"b.png", record}, {"c.png", record}}).toJson());
@@ -770,6 +812,8 @@ TEST_F(ResourceCache, AnEarlierRunsNoteOfRemovedFilesSettlesEachAsTheIndexesExpe
     EXPECT_TRUE(stored(key("a.png")).isNull());
     EXPECT_FALSE(named(lowerBase + "b.png"));
     EXPECT_EQ(stored(key("c.png")).toBytes(), content);
+    EXPECT_TRUE(named(lowerBase + "c.png"));
+    EXPECT_EQ(stored(elsewhere).toBytes(), content);
     EXPECT_THAT(indexed(), ElementsAre("c.png"));
     EXPECT_FALSE(storage().exists("cache/quitados.json"));
 
