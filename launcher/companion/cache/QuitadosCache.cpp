@@ -11,13 +11,20 @@ namespace launcher {
 namespace {
 
 constexpr const char* ARCHIVO = "quitados.json";
-/// A wipe of a full cache goes in rounds of this many files, so that the note stays small.
-constexpr qsizetype MAX_CLAVES = 2000;
+/// Each round writes the whole of the game's index again, so a wipe of a full cache (60000 files with the
+/// pre-download) goes in as few rounds as the note's size allows.
+constexpr qsizetype MAX_CLAVES = 60'000;
 constexpr qint64 MAX_BYTES = 4 * 1024 * 1024;
 
-/// What a key can take in the note, at most: every character escaped, and the quotes and comma around.
+/// What a key can take in the note, at most: its characters in UTF-8, a control character escaped, and the
+/// quotes and comma around.
 qint64 bytesDe(const QString& clave) {
-    return 6 * clave.size() + 3;
+    qint64 bytes = 3;
+    for (const QChar letra : clave) {
+        const char16_t u = letra.unicode();
+        bytes += u < 0x20 ? 6 : u == u'"' || u == u'\\' ? 2 : u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
+    }
+    return bytes;
 }
 
 } // namespace
@@ -54,8 +61,9 @@ void QuitadosCache::confirmar() {
 // A note that cannot be written leaves the files as a kill before the trim would: named, with their bytes, or
 // at worst, after a kill in the moments before they go, kept without a name.
 void QuitadosCache::anotar(const QStringList& claves) const {
-    carpeta_->escribirBinario(ARCHIVO, QJsonDocument(QJsonArray::fromStringList(claves)).toJson(),
-                              rt::Durability::Index);
+    carpeta_->escribirBinario(
+        ARCHIVO, QJsonDocument(QJsonArray::fromStringList(claves)).toJson(QJsonDocument::Compact),
+        rt::Durability::Index);
 }
 
 bool QuitadosCache::volcarIndice() const {

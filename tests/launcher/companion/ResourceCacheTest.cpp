@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 #include <filesystem>
 #include <random>
@@ -790,6 +791,36 @@ TEST_F(ResourceCache, TheNoteOfAWipeLeavesTheDiskOnlyAfterEveryFileThatItNames) 
     EXPECT_FALSE(storage().exists("cache/quitados.json"));
 }
 
+// Every round of a wipe writes the whole of the game's index, so rounds of a few files each would make a wipe
+// of a full cache take the square of its size.
+TEST_F(ResourceCache, AWipeOfThousandsOfFilesWritesTheGamesIndexOnce) {
+    QJsonObject records;
+    rt::Dictionary::Entries files;
+    for (int i = 0; i < 6'000; ++i) {
+        const QString rel = rt::format("ui/panel{}/imagen_{}.png", i % 97, i);
+        records.insert(rel, QJsonArray{10, i, md5});
+        files.insert(nombreSO(lowerBase + rel), md5);
+        const auto object = rig.service<rt::LocalObjects>().open(nombreSO(lowerBase + rel));
+        object->setDurability(rt::Durability::Batched);
+        object->data()->insert("data", content);
+        object->flush();
+    }
+    const auto index = rig.service<rt::LocalObjects>().open("orvik/files");
+    index->data()->insert("data", rt::Dictionary::create(files));
+    index->flush();
+    writePrivateFile("cache/indice.json", QJsonDocument(records).toJson());
+    list({});
+    storage().writer().settleAll();
+    storage().writer().record(true);
+    play();
+    ASSERT_TRUE(logged("6000 quitados (ya no están en la lista)"));
+    storage().writer().settleAll();
+    const QStringList steps = storage().writer().takeSteps();
+    EXPECT_EQ(steps.filter(QRegularExpression("^rename objects/")).size(), 1)
+        << steps.join(u'\n').toStdString();
+    EXPECT_EQ(gameIndex()->size(), 0);
+}
+
 TEST_F(ResourceCache, AnEarlierRunsNoteOfRemovedFilesSettlesEachAsTheIndexesExpect) {
     const auto key = [](const QString& rel) { return nombreSO(lowerBase + rel); };
     // a.png was taken out of the game's index and kept its bytes; b.png lost its bytes while the index went
@@ -817,9 +848,10 @@ TEST_F(ResourceCache, AnEarlierRunsNoteOfRemovedFilesSettlesEachAsTheIndexesExpe
     EXPECT_THAT(indexed(), ElementsAre("c.png"));
     EXPECT_FALSE(storage().exists("cache/quitados.json"));
 
-    const QByteArray damaged[] = {"[", R"([1])", R"([""])",
-                                  QJsonDocument(QJsonArray::fromStringList(QStringList(2001, "x"))).toJson(),
-                                  QByteArray(5 << 20, ' ')};
+    const QByteArray damaged[] = {
+        "[", R"([1])", R"([""])",
+        QJsonDocument(QJsonArray::fromStringList(QStringList(60'001, "x"))).toJson(),
+        QByteArray(5 << 20, ' ')};
     for (const QByteArray& note : damaged) {
         writePrivateFile("cache/quitados.json", note);
         forgetJournal();
