@@ -11,13 +11,20 @@ namespace launcher {
 namespace {
 
 constexpr const char* ARCHIVO = "quitados.json";
-/// A wipe of a full cache goes in rounds of this many files, so that the note stays small.
-constexpr qsizetype MAX_CLAVES = 2000;
+/// Each round writes the whole of the game's index again, so a wipe of a full cache (60000 files with the
+/// pre-download) goes in as few rounds as the note's size allows.
+constexpr qsizetype MAX_CLAVES = 60'000;
 constexpr qint64 MAX_BYTES = 4 * 1024 * 1024;
 
-/// What a key can take in the note, at most: every character escaped, and the quotes and comma around.
+/// What a key can take in the note, at most: its characters in UTF-8, a control character escaped, and the
+/// quotes and comma around.
 qint64 bytesDe(const QString& clave) {
-    return 6 * clave.size() + 3;
+    qint64 bytes = 3;
+    for (const QChar letra : clave) {
+        const char16_t u = letra.unicode();
+        bytes += u < 0x20 ? 6 : u == u'"' || u == u'\\' ? 2 : u < 0x80 ? 1 : u < 0x800 ? 2 : 3;
+    }
+    return bytes;
 }
 
 } // namespace
@@ -36,24 +43,27 @@ void QuitadosCache::quitar(const QString& direccion) {
 void QuitadosCache::confirmar() {
     if (claves_.isEmpty())
         return;
-    anotar();
+    anotar(claves_);
     bool escrito = volcarIndice();
     // A disk too full for the index needs the room that the files take, and the note says which they were.
     const rt::Removal cuando = escrito ? rt::Removal::BehindQueued : rt::Removal::AtOnce;
     for (const QString& clave : std::as_const(claves_))
         cacheJuego_->borrarGuardado(clave, cuando);
     escrito = escrito || volcarIndice();
+    // Emptied rather than removed: the storage carries out removals queued one after another in any order,
+    // and the note must not go before the files that it names.
     if (escrito)
-        carpeta_->borrar(ARCHIVO, rt::Removal::BehindQueued);
+        anotar({});
     claves_.clear();
     bytesNota_ = 0;
 }
 
 // A note that cannot be written leaves the files as a kill before the trim would: named, with their bytes, or
 // at worst, after a kill in the moments before they go, kept without a name.
-void QuitadosCache::anotar() const {
-    carpeta_->escribirBinario(ARCHIVO, QJsonDocument(QJsonArray::fromStringList(claves_)).toJson(),
-                              rt::Durability::Index);
+void QuitadosCache::anotar(const QStringList& claves) const {
+    carpeta_->escribirBinario(
+        ARCHIVO, QJsonDocument(QJsonArray::fromStringList(claves)).toJson(QJsonDocument::Compact),
+        rt::Durability::Index);
 }
 
 bool QuitadosCache::volcarIndice() const {
@@ -78,7 +88,7 @@ std::optional<QStringList> QuitadosCache::leer() const {
 
 void QuitadosCache::recuperar() {
     const auto delJuego = cacheJuego_->indiceDelJuego();
-    if (recuperado_ || !delJuego)
+    if (recuperado_ || !delJuego || cacheJuego_->cacheBase().isEmpty())
         return;
     recuperado_ = true;
     std::optional<QStringList> claves;
@@ -108,8 +118,11 @@ void QuitadosCache::recuperar() {
 }
 
 // The note names only files that the game's index held, so an object under one of its keys is a cached
-// file's, whichever the index says now.
+// file's, whichever the index says now. A key that no address of the resource base gives is no file's, but
+// another object of the game, such as its index, that a damaged note names.
 QuitadosCache::Salida QuitadosCache::recuperar(const QString& clave, const Ref<rt::Dictionary>& delJuego) {
+    if (nombreSO(clave) != clave || !clave.startsWith(nombreSO(cacheJuego_->cacheBase())))
+        return Salida::Nada;
     const bool nombrado = delJuego->value(clave).toBool();
     const bool guardado = cacheJuego_->tieneGuardado(clave);
     if (!nombrado && guardado) {

@@ -29,7 +29,7 @@ public:
 private:
     enum class Salida { Nada, Borrado, Olvidado };
 
-    void anotar() const;
+    void anotar(const QStringList& claves) const;
     /// False when the write fails.
     bool volcarIndice() const;
     std::optional<QStringList> leer() const;

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 #include <filesystem>
 #include <random>
@@ -752,15 +753,87 @@ TEST_F(ResourceCache, AKillWhileATrimsIndexWaitsForTheDiskLeavesNoFalseHit) {
     EXPECT_EQ(fetched, 0) << "The files went before the index that forgets them was in place.";
 }
 
+// The storage's writer may carry out removals queued one after another in any order, so a kill among them
+// could take the note before a file that it names, which neither index would then name.
+TEST_F(ResourceCache, TheNoteOfAWipeLeavesTheDiskOnlyAfterEveryFileThatItNames) {
+    QStringList rels;
+    QStringList lines;
+    QJsonObject records;
+    for (int i = 0; i < 30; ++i) {
+        rels << rt::format("f{}.png", i);
+        lines << line(rels.last());
+        records.insert(rels.last(), QJsonArray{10, i, md5});
+    }
+    list(lines);
+    writePrivateFile("cache/indice.json", QJsonDocument(records).toJson());
+    heldByTheGame(rels);
+    play();
+    storage().writer().hold(true);
+    storage().writer().record(true);
+    cache().cambiarCache(Peticion::Borrar);
+    ASSERT_TRUE(logged("caché de recursos borrada (desde el panel): 30 archivos"));
+    storage().writer().hold(false);
+    storage().writer().settleAll();
+    const QStringList steps = storage().writer().takeSteps();
+    qsizetype lastRemoval = -1;
+    qsizetype lastOfTheNote = -1;
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        if (steps[i].contains("quitados.json"))
+            lastOfTheNote = i;
+        else if (steps[i].startsWith("remove "))
+            lastRemoval = i;
+    }
+    ASSERT_GE(lastRemoval, 0) << steps.join(u'\n').toStdString();
+    EXPECT_GT(lastOfTheNote, lastRemoval) << steps.join(u'\n').toStdString();
+    for (const QString& rel : rels)
+        EXPECT_TRUE(stored(nombreSO(lowerBase + rel)).isNull()) << rel.toStdString();
+    playAgain();
+    EXPECT_FALSE(storage().exists("cache/quitados.json"));
+}
+
+// Every round of a wipe writes the whole of the game's index, so rounds of a few files each would make a wipe
+// of a full cache take the square of its size.
+TEST_F(ResourceCache, AWipeOfThousandsOfFilesWritesTheGamesIndexOnce) {
+    QJsonObject records;
+    rt::Dictionary::Entries files;
+    for (int i = 0; i < 6'000; ++i) {
+        const QString rel = rt::format("ui/panel{}/imagen_{}.png", i % 97, i);
+        records.insert(rel, QJsonArray{10, i, md5});
+        files.insert(nombreSO(lowerBase + rel), md5);
+        const auto object = rig.service<rt::LocalObjects>().open(nombreSO(lowerBase + rel));
+        object->setDurability(rt::Durability::Batched);
+        object->data()->insert("data", content);
+        object->flush();
+    }
+    const auto index = rig.service<rt::LocalObjects>().open("orvik/files");
+    index->data()->insert("data", rt::Dictionary::create(files));
+    index->flush();
+    writePrivateFile("cache/indice.json", QJsonDocument(records).toJson());
+    list({});
+    storage().writer().settleAll();
+    storage().writer().record(true);
+    play();
+    ASSERT_TRUE(logged("6000 quitados (ya no están en la lista)"));
+    storage().writer().settleAll();
+    const QStringList steps = storage().writer().takeSteps();
+    EXPECT_EQ(steps.filter(QRegularExpression("^rename objects/")).size(), 1)
+        << steps.join(u'\n').toStdString();
+    EXPECT_EQ(gameIndex()->size(), 0);
+}
+
 TEST_F(ResourceCache, AnEarlierRunsNoteOfRemovedFilesSettlesEachAsTheIndexesExpect) {
     const auto key = [](const QString& rel) { return nombreSO(lowerBase + rel); };
     // a.png was taken out of the game's index and kept its bytes; b.png lost its bytes while the index went
-    // on naming it, on a disk too full for the index; c.png was named with its bytes when the run ended.
-    writePrivateFile(
-        "cache/quitados.json",
-        QJsonDocument(QJsonArray::fromStringList({key("a.png"), key("b.png"), key("c.png")})).toJson());
+    // on naming it, on a disk too full for the index; c.png was named with its bytes when the run ended. The
+    // game's index and an object of another base are no cached files, whatever a damaged note says.
+    const QString elsewhere = nombreSO("https://files.test/other/a.png");
+    writePrivateFile("cache/quitados.json",
+                     QJsonDocument(QJsonArray::fromStringList(
+                                       {key("a.png"), key("b.png"), key("c.png"), "orvik/files", elsewhere}))
+                         .toJson());
     heldByTheGame({"b.png", "c.png"});
     storeObject(key("a.png"), content);
+    storeObject(elsewhere, content);
     rig.service<rt::LocalObjects>().remove(key("b.png"));
     const auto record = QJsonArray{10, 1, md5};
     writePrivateFile("cache/indice.json", QJsonDocument({{"b.png", record}, {"c.png", record}}).toJson());
@@ -770,12 +843,15 @@ TEST_F(ResourceCache, AnEarlierRunsNoteOfRemovedFilesSettlesEachAsTheIndexesExpe
     EXPECT_TRUE(stored(key("a.png")).isNull());
     EXPECT_FALSE(named(lowerBase + "b.png"));
     EXPECT_EQ(stored(key("c.png")).toBytes(), content);
+    EXPECT_TRUE(named(lowerBase + "c.png"));
+    EXPECT_EQ(stored(elsewhere).toBytes(), content);
     EXPECT_THAT(indexed(), ElementsAre("c.png"));
     EXPECT_FALSE(storage().exists("cache/quitados.json"));
 
-    const QByteArray damaged[] = {"[", R"([1])", R"([""])",
-                                  QJsonDocument(QJsonArray::fromStringList(QStringList(2001, "x"))).toJson(),
-                                  QByteArray(5 << 20, ' ')};
+    const QByteArray damaged[] = {
+        "[", R"([1])", R"([""])",
+        QJsonDocument(QJsonArray::fromStringList(QStringList(60'001, "x"))).toJson(),
+        QByteArray(5 << 20, ' ')};
     for (const QByteArray& note : damaged) {
         writePrivateFile("cache/quitados.json", note);
         forgetJournal();
