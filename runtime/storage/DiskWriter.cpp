@@ -138,13 +138,10 @@ bool DiskWriter::busy() const {
     return !queue_.empty() || current_;
 }
 
-bool DiskWriter::removeBehindQueued(const QString& path) {
-    if (!busy())
-        return false;
+void DiskWriter::removeBehindQueued(const QString& path) {
     Job job;
     job.removals.insert(path);
     enqueue(std::move(job));
-    return true;
 }
 
 void DiskWriter::settle(const QString& path) {
@@ -235,9 +232,19 @@ void DiskWriter::carryOutNext(std::unique_lock<std::mutex>& lock) {
 // before the write would have left. The batch is synced all the same, for the next index to name.
 void DiskWriter::carryOut(Job& job) {
     if (!job.removals.isEmpty()) {
+        QSet<QString> folders;
         for (const QString& path : job.removals) {
-            if (QFile::remove(path))
+            if (QFile::remove(path)) {
                 step("remove", path);
+                folders.insert(folderOf(path));
+            }
+        }
+        // Not every file system keeps removals in the order they were made, so those that an index or a note
+        // written after them counts on must reach the disk first.
+        try {
+            syncFolders(folders);
+        } catch (const Error&) {
+            // The removals may then come back after a power cut, as files that nothing names.
         }
         return;
     }

@@ -44,9 +44,9 @@ public:
     /// Nobody can be told when an index's write fails on the writer's thread, so the next write of that file
     /// throws instead.
     void replaceLater(const QString& path, Content content, const QStringList& made);
-    /// Queues the file's removal behind whatever is queued; false when nothing is, and the caller removes
-    /// it at once.
-    bool removeBehindQueued(const QString& path);
+    /// Queues the file's removal behind whatever is queued, for the writer's thread, which takes thousands of
+    /// them in one job and syncs their folders.
+    void removeBehindQueued(const QString& path);
     /// Waits until the file's queued write is in place, before something else touches it.
     void settle(const QString& path);
     /// Waits until everything queued is in place: before the process is replaced by a new one.

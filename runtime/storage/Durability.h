@@ -22,8 +22,9 @@ enum class Durability {
 enum class Removal {
     /// Within the call.
     AtOnce,
-    /// Behind every write queued before it, for a file that is needless only once they are in place; reads
-    /// find it gone at once. A failure there leaves the file, as a kill before the removal would.
+    /// Behind every write queued before it, away from the event thread, for a file that is needless only
+    /// once they are in place; reads find it gone at once. A failure there leaves the file, as a kill before
+    /// the removal would.
     BehindQueued,
 };
 

@@ -125,16 +125,17 @@ void PrivateFolder::remove(const QString& name, Removal when) {
     if (const auto queued = pending(name); queued && queued->removed)
         return;
     // A removal behind the queue follows the file's own queued write there, so it need not wait for it.
-    const bool behind = when == Removal::BehindQueued && ownWriter_->busy();
+    const bool behind = when == Removal::BehindQueued;
     if (!behind)
         ownWriter_->settle(path);
     if (!exists(name))
         return;
     if (condition_ == Condition::Unwritable || isCut())
         throw failure("The file cannot be deleted.");
-    if (behind && ownWriter_->removeBehindQueued(path))
+    if (behind) {
+        ownWriter_->removeBehindQueued(path);
         return;
-    ownWriter_->settle(path);
+    }
     if (!QFile::remove(path))
         throw failure("The file cannot be deleted.");
 }

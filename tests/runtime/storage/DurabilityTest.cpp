@@ -143,10 +143,13 @@ TEST_F(DurabilityTest, ARemovalBehindTheQueueWaitsForEveryWriteQueuedBeforeIt) {
     EXPECT_EQ(storage().read("note"), std::nullopt);
     writer().takeSteps();
     writer().hold(false);
-    EXPECT_EQ(writer().takeSteps(), (QStringList{"sync index", "rename index", "folder .", "remove note"}));
+    // Its folder is synced after it, as some file systems keep a removal only then.
+    EXPECT_EQ(writer().takeSteps(),
+              (QStringList{"sync index", "rename index", "folder .", "remove note", "folder ."}));
     EXPECT_FALSE(QFileInfo::exists(storage().pathOf("note")));
 
-    // A write of the file waits for its removal, and with nothing queued a removal happens at once.
+    // A write of the file waits for its removal, and with nothing queued a removal still waits for the
+    // writer, away from the event thread.
     writer().hold(true);
     storage().replace("index", "again", Durability::Index);
     storage().replace("note", "queued first");
@@ -154,6 +157,9 @@ TEST_F(DurabilityTest, ARemovalBehindTheQueueWaitsForEveryWriteQueuedBeforeIt) {
     storage().replace("note", "after it", Durability::Unsynced);
     EXPECT_EQ(readFile(storage().pathOf("note")), "after it");
     storage().remove("note", Removal::BehindQueued);
+    EXPECT_TRUE(QFileInfo::exists(storage().pathOf("note")));
+    EXPECT_FALSE(storage().exists("note"));
+    writer().hold(false);
     EXPECT_FALSE(QFileInfo::exists(storage().pathOf("note")));
 }
 
