@@ -25,7 +25,7 @@ Error nestedTooDeeply() {
 
 } // namespace
 
-/// Exactly one of its members is in use, by `kind`.
+/// Those of its members that its `kind` needs are in use.
 struct FrozenValue::Node {
     enum class Kind { Plain, PlainMap, Map, Sequence };
 
@@ -35,7 +35,9 @@ struct FrozenValue::Node {
     /// A dictionary without objects, which is most of the data in a large store and takes no nodes of its
     /// own.
     std::vector<std::pair<QString, Value>> plainEntries;
-    std::vector<std::pair<QString, Node>> entries;
+    /// A dictionary's keys, beside its values in `items`.
+    std::vector<QString> keys;
+    /// A list's items, or a dictionary's values.
     std::vector<Node> items;
 };
 
@@ -59,9 +61,12 @@ FrozenValue::Node freeze(const Value& value, int depth) {
             return node;
         }
         node.kind = Node::Kind::Map;
-        node.entries.reserve(static_cast<std::size_t>(dictionary->size()));
-        for (const auto& [key, item] : dictionary->entries().asKeyValueRange())
-            node.entries.emplace_back(key, freeze(item, depth + 1));
+        node.keys.reserve(static_cast<std::size_t>(dictionary->size()));
+        node.items.reserve(static_cast<std::size_t>(dictionary->size()));
+        for (const auto& [key, item] : dictionary->entries().asKeyValueRange()) {
+            node.keys.push_back(key);
+            node.items.push_back(freeze(item, depth + 1));
+        }
     } else if (const auto list = value.as<List>()) {
         node.kind = Node::Kind::Sequence;
         node.items.reserve(list->items().size());
@@ -97,8 +102,10 @@ qsizetype sizeOf(const FrozenValue::Node& node) {
             size += key(name) + sizeOfPlain(item);
         break;
     case FrozenValue::Node::Kind::Map:
-        for (const auto& [name, item] : node.entries)
-            size += key(name) + sizeOf(item);
+        for (const QString& name : node.keys)
+            size += key(name);
+        for (const auto& item : node.items)
+            size += sizeOf(item);
         break;
     case FrozenValue::Node::Kind::Sequence:
         for (const auto& item : node.items)
@@ -132,10 +139,10 @@ public:
             break;
         case FrozenValue::Node::Kind::Map:
             put<quint8>(Map);
-            put<quint32>(node.entries.size());
-            for (const auto& [key, item] : node.entries) {
-                text(key);
-                frozen(item);
+            put<quint32>(node.keys.size());
+            for (std::size_t i = 0; i < node.keys.size(); ++i) {
+                text(node.keys[i]);
+                frozen(node.items[i]);
             }
             break;
         case FrozenValue::Node::Kind::Sequence:
