@@ -145,7 +145,7 @@ void DiskWriter::removeBehindQueued(const QString& path) {
 }
 
 void DiskWriter::settle(const QString& path) {
-    if (hasQueued(path))
+    if (isQueued(path))
         settleAll();
 }
 
@@ -159,6 +159,10 @@ void DiskWriter::settleAll() {
 }
 
 std::optional<DiskWriter::Pending> DiskWriter::pending(const QString& path) const {
+    return find(path, true);
+}
+
+std::optional<DiskWriter::Pending> DiskWriter::find(const QString& path, bool withContent) const {
     Content make;
     std::optional<Pending> found;
     {
@@ -175,14 +179,20 @@ std::optional<DiskWriter::Pending> DiskWriter::pending(const QString& path) cons
         if (std::none_of(queue_.rbegin(), queue_.rend(), pendingIn) && current_)
             pendingIn(*current_);
     }
-    // Made outside the lock, which the writer needs meanwhile.
-    if (make)
+    // Made outside the lock, which the writer needs meanwhile, and only for a read of the bytes: at a full
+    // cache that is megabytes.
+    if (make && withContent)
         found->content = make();
     return found;
 }
 
-bool DiskWriter::hasQueued(const QString& path) const {
-    return pending(path).has_value();
+bool DiskWriter::isQueued(const QString& path) const {
+    return find(path, false).has_value();
+}
+
+std::optional<bool> DiskWriter::queuedRemoval(const QString& path) const {
+    const auto found = find(path, false);
+    return found ? std::optional(found->removed) : std::nullopt;
 }
 
 void DiskWriter::hold(bool held) {
@@ -265,6 +275,11 @@ void DiskWriter::carryOut(Job& job) {
         syncFolders(foldersFor(job.path, job.made));
     } catch (const Error&) {
         removeDraft(draft);
+        // Told at the next write of the file, as a draft that could not be written is.
+        if (!draft.isEmpty()) {
+            const std::scoped_lock lock(mutex_);
+            failed_.insert(job.path);
+        }
     }
 }
 

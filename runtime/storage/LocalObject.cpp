@@ -1,6 +1,4 @@
 #include "runtime/storage/LocalObject.h"
-#include <QElapsedTimer>
-#include <cstdio>
 
 #include "runtime/storage/Files.h"
 #include "runtime/storage/LocalObjects.h"

@@ -110,6 +110,31 @@ TEST_F(DurabilityTest, AnIndexMadeWhereItIsWrittenIsReadAtOnceAndAFailureThereSh
     storage().replaceLater("index", [] { return QByteArray("next"); });
     EXPECT_EQ(readFile(path), "next");
     EXPECT_EQ(QDir(rig.dataDirectory()).entryList(QDir::Files | QDir::Hidden), QStringList{"index"});
+
+    // So does a draft that cannot be put in place.
+    ASSERT_TRUE(QDir().mkpath(storage().pathOf("held/in/place")));
+    storage().replaceLater("held", [] { return QByteArray("never"); });
+    EXPECT_THROW(storage().replaceLater("held", [] { return QByteArray("next"); }), Error);
+    EXPECT_EQ(QDir(rig.dataDirectory()).entryList(QDir::Files | QDir::Hidden), QStringList{"index"});
+}
+
+// Whether a queued index is there needs none of its bytes, which at a full cache take long to make.
+TEST_F(DurabilityTest, AQueuedIndexIsMadeOnlyForAReadOfItsBytes) {
+    int made = 0;
+    writer().hold(true);
+    storage().replaceLater("index", [&made] {
+        ++made;
+        return QByteArray("made");
+    });
+    EXPECT_TRUE(storage().exists("index"));
+    storage().replace("objects/a", "cached", Durability::Batched);
+    storage().remove("index", Removal::BehindQueued);
+    EXPECT_FALSE(storage().exists("index"));
+    storage().remove("index", Removal::BehindQueued);
+    EXPECT_EQ(made, 0);
+    writer().hold(false);
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(QFileInfo::exists(storage().pathOf("index")));
 }
 
 TEST_F(DurabilityTest, AnyOtherUseOfAQueuedFileWaitsForIt) {
