@@ -61,6 +61,11 @@ bool CarpetaCache::borrar(const QString& nombre, rt::Removal cuando) {
     });
 }
 
+bool CarpetaCache::fallida(const QString& nombre) const {
+    rt::PrivateFolder& storage = service<rt::Files>().storage();
+    return storage.writer().hasFailed(storage.pathOf(archivoCache(nombre)));
+}
+
 bool CarpetaCache::escribiendo() const {
     return service<rt::Files>().storage().writer().busy();
 }

@@ -186,6 +186,11 @@ std::optional<DiskWriter::Pending> DiskWriter::find(const QString& path, bool wi
     return found;
 }
 
+bool DiskWriter::hasFailed(const QString& path) const {
+    const std::scoped_lock lock(mutex_);
+    return failed_.contains(path);
+}
+
 bool DiskWriter::isQueued(const QString& path) const {
     return find(path, false).has_value();
 }

@@ -58,6 +58,8 @@ public:
         bool removed = false;
         QByteArray content;
     };
+    /// Whether the file's last write made on the writer's thread failed there, which its next write throws.
+    bool hasFailed(const QString& path) const;
     /// Nothing when neither is queued. It makes a queued index's content, so it is for reads of its bytes.
     std::optional<Pending> pending(const QString& path) const;
     /// Whether the file's queued removal or write is a removal, nothing when neither is queued; without

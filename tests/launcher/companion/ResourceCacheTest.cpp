@@ -662,6 +662,25 @@ TEST_F(ResourceCache, TheIndexReadsBackAsItWasWritten) {
         EXPECT_EQ(piece<IndiceCache>().ficha(rels[i]), records[i]) << rels[i].toStdString();
 }
 
+// A write that the storage's own thread could not put in place shows at the next call, which is no write,
+// and the call after it writes the index, although no record has changed since.
+TEST_F(ResourceCache, AnIndexThatTheDiskRefusedIsWrittenAgain) {
+    list({line("a.png")});
+    play();
+    auto& index = piece<IndiceCache>();
+    index.poner("a.png", {10, 1700000000, md5});
+    heldByTheGame({"a.png"});
+    const QString path = storage().pathOf("cache/indice.json");
+    ASSERT_TRUE(QDir().mkpath(path + "/in/place"));
+    EXPECT_TRUE(index.guardarIndice());
+    ASSERT_TRUE(QDir(path).removeRecursively());
+
+    EXPECT_FALSE(index.guardarIndice());
+    EXPECT_TRUE(logged("caché: no se pudo guardar indice.json"));
+    EXPECT_TRUE(index.guardarIndice());
+    EXPECT_THAT(indexed(), ElementsAre("a.png"));
+}
+
 // The game keeps a file that it has fetched in memory until it writes its cache, so a run killed before then
 // must not find it in the launcher's index.
 TEST_F(ResourceCache, TheIndexLeavesOutAFileThatTheGameHasNotWrittenYet) {

@@ -118,6 +118,28 @@ TEST_F(DurabilityTest, AnIndexMadeWhereItIsWrittenIsReadAtOnceAndAFailureThereSh
     EXPECT_EQ(QDir(rig.dataDirectory()).entryList(QDir::Files | QDir::Hidden), QStringList{"index"});
 }
 
+// A save that the writer's thread could not put in place is owed, although the data has not changed since.
+TEST_F(DurabilityTest, AnIndexObjectThatTheDiskRefusedIsSavedAgain) {
+    Ref<LocalObject> index = rig.service<LocalObjects>().open("index");
+    index->setDurability(Durability::Index);
+    index->data()->insert("a", 1);
+    index->flush();
+    const QStringList files = QDir(rig.dataDirectory() + "/objects").entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const QString path = rig.dataDirectory() + "/objects/" + files[0];
+    ASSERT_TRUE(QFile::remove(path) && QDir().mkpath(path + "/in/place"));
+    index->data()->insert("b", 2);
+    index->flush();
+    ASSERT_TRUE(QDir(path).removeRecursively());
+
+    EXPECT_THROW(index->flush(), Error);
+    index->flush();
+    index = nullptr;
+    rig.restart();
+    const Ref<LocalObject> reread = rig.service<LocalObjects>().open("index");
+    EXPECT_EQ(reread->data()->value("b").toNumber(), 2);
+}
+
 // Whether a queued index is there needs none of its bytes, which at a full cache take long to make.
 TEST_F(DurabilityTest, AQueuedIndexIsMadeOnlyForAReadOfItsBytes) {
     int made = 0;
