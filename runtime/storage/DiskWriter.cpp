@@ -186,6 +186,11 @@ std::optional<DiskWriter::Pending> DiskWriter::find(const QString& path, bool wi
     return found;
 }
 
+quint64 DiskWriter::failures() const {
+    const std::scoped_lock lock(mutex_);
+    return failures_;
+}
+
 bool DiskWriter::hasFailed(const QString& path) const {
     const std::scoped_lock lock(mutex_);
     return failed_.contains(path);
@@ -284,6 +289,7 @@ void DiskWriter::carryOut(Job& job) {
         if (!draft.isEmpty()) {
             const std::scoped_lock lock(mutex_);
             failed_.insert(job.path);
+            ++failures_;
         }
     }
 }
@@ -304,6 +310,7 @@ QByteArray DiskWriter::draftOf(Job& job) {
     } catch (const std::exception&) {
         const std::scoped_lock lock(mutex_);
         failed_.insert(job.path);
+        ++failures_;
         return {};
     }
 }

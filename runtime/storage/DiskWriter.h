@@ -58,6 +58,9 @@ public:
         bool removed = false;
         QByteArray content;
     };
+    /// How many writes made on the writer's thread have failed there: a write queued before then may be
+    /// among them.
+    quint64 failures() const;
     /// Whether the file's last write made on the writer's thread failed there, which its next write throws.
     bool hasFailed(const QString& path) const;
     /// Nothing when neither is queued. It makes a queued index's content, so it is for reads of its bytes.
@@ -116,6 +119,7 @@ private:
     mutable std::mutex mutex_;
     /// Files whose last write made on the writer's thread failed there.
     QSet<QString> failed_;
+    quint64 failures_ = 0;
     std::condition_variable wake_;
     std::condition_variable done_;
     std::deque<Job> queue_;

@@ -1026,4 +1026,32 @@ TEST_F(ResourceCache, TheNoteOfStoredFilesStaysUntilTheIndexesThatNameThemAreOnT
     EXPECT_TRUE(named(lowerBase + "f29.png"));
 }
 
+// An index write that fails on the storage's own thread, with nobody to tell then, leaves what it was to name
+// in the note, which the next start adopts into both indexes.
+TEST_F(ResourceCache, TheNoteOfStoredFilesOutlastsAnIndexWriteThatFailed) {
+    const QString note = "cache/pendientes.json";
+    QStringList lines;
+    for (int i = 0; i < 30; ++i)
+        lines << line(rt::format("f{}.png", i));
+    list(lines);
+    preDownload(2);
+    const QString index = storage().pathOf("cache/indice.json");
+    ASSERT_TRUE(QDir().mkpath(index + "/in/place"));
+    play();
+    ASSERT_TRUE(waitForLine("TERMINADA (todo guardado): 31 archivos"));
+    const auto onDisk = rt::readFile(storage().pathOf(note));
+    ASSERT_TRUE(onDisk);
+    QStringList inTheNote;
+    for (const QJsonValue& entry : QJsonDocument::fromJson(*onDisk).array())
+        inTheNote << entry.toArray().at(2).toString();
+    for (int i = 0; i < 30; ++i)
+        EXPECT_TRUE(inTheNote.contains(rt::format("f{}.png", i))) << i;
+
+    ASSERT_TRUE(QDir(index).removeRecursively());
+    restart();
+    play();
+    EXPECT_TRUE(logged("30 pasan al índice de la caché"));
+    EXPECT_EQ(indexed().size(), 30);
+}
+
 } // namespace launcher
