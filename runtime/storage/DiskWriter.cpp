@@ -253,7 +253,8 @@ void DiskWriter::carryOutNext(std::unique_lock<std::mutex>& lock) {
 void DiskWriter::carryOut(Job& job) {
     if (!job.removals.isEmpty()) {
         QSet<QString> folders;
-        for (const QString& path : job.removals) {
+        // Read only, as reads on the event thread look into the same set meanwhile.
+        for (const QString& path : std::as_const(job.removals)) {
             if (QFile::remove(path)) {
                 step("remove", path);
                 folders.insert(folderOf(path));
