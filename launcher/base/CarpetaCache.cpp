@@ -61,6 +61,15 @@ bool CarpetaCache::borrar(const QString& nombre, rt::Removal cuando) {
     });
 }
 
+quint64 CarpetaCache::fallos() const {
+    return service<rt::Files>().storage().writer().failures();
+}
+
+bool CarpetaCache::fallida(const QString& nombre) const {
+    rt::PrivateFolder& storage = service<rt::Files>().storage();
+    return storage.writer().hasFailed(storage.pathOf(archivoCache(nombre)));
+}
+
 bool CarpetaCache::escribiendo() const {
     return service<rt::Files>().storage().writer().busy();
 }

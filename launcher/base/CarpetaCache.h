@@ -30,6 +30,10 @@ public:
     bool escribirIndice(const QString& nombre, rt::DiskWriter::Content contenido);
     bool borrar(const QString& nombre, rt::Removal cuando = rt::Removal::AtOnce);
 
+    /// How many index writes have failed on the storage's own thread so far.
+    quint64 fallos() const;
+    /// Whether the last write of an index failed on the storage's own thread, which its next write throws.
+    bool fallida(const QString& nombre) const;
     /// Whether a write queued for the disk has yet to be put in place.
     bool escribiendo() const;
     /// Waits until none has.

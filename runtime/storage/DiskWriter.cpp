@@ -145,7 +145,7 @@ void DiskWriter::removeBehindQueued(const QString& path) {
 }
 
 void DiskWriter::settle(const QString& path) {
-    if (hasQueued(path))
+    if (isQueued(path))
         settleAll();
 }
 
@@ -159,6 +159,10 @@ void DiskWriter::settleAll() {
 }
 
 std::optional<DiskWriter::Pending> DiskWriter::pending(const QString& path) const {
+    return find(path, true);
+}
+
+std::optional<DiskWriter::Pending> DiskWriter::find(const QString& path, bool withContent) const {
     Content make;
     std::optional<Pending> found;
     {
@@ -175,14 +179,30 @@ std::optional<DiskWriter::Pending> DiskWriter::pending(const QString& path) cons
         if (std::none_of(queue_.rbegin(), queue_.rend(), pendingIn) && current_)
             pendingIn(*current_);
     }
-    // Made outside the lock, which the writer needs meanwhile.
-    if (make)
+    // Made outside the lock, which the writer needs meanwhile, and only for a read of the bytes: at a full
+    // cache that is megabytes.
+    if (make && withContent)
         found->content = make();
     return found;
 }
 
-bool DiskWriter::hasQueued(const QString& path) const {
-    return pending(path).has_value();
+quint64 DiskWriter::failures() const {
+    const std::scoped_lock lock(mutex_);
+    return failures_;
+}
+
+bool DiskWriter::hasFailed(const QString& path) const {
+    const std::scoped_lock lock(mutex_);
+    return failed_.contains(path);
+}
+
+bool DiskWriter::isQueued(const QString& path) const {
+    return find(path, false).has_value();
+}
+
+std::optional<bool> DiskWriter::queuedRemoval(const QString& path) const {
+    const auto found = find(path, false);
+    return found ? std::optional(found->removed) : std::nullopt;
 }
 
 void DiskWriter::hold(bool held) {
@@ -233,7 +253,8 @@ void DiskWriter::carryOutNext(std::unique_lock<std::mutex>& lock) {
 void DiskWriter::carryOut(Job& job) {
     if (!job.removals.isEmpty()) {
         QSet<QString> folders;
-        for (const QString& path : job.removals) {
+        // Read only, as reads on the event thread look into the same set meanwhile.
+        for (const QString& path : std::as_const(job.removals)) {
             if (QFile::remove(path)) {
                 step("remove", path);
                 folders.insert(folderOf(path));
@@ -265,6 +286,12 @@ void DiskWriter::carryOut(Job& job) {
         syncFolders(foldersFor(job.path, job.made));
     } catch (const Error&) {
         removeDraft(draft);
+        // Told at the next write of the file, as a draft that could not be written is.
+        if (!draft.isEmpty()) {
+            const std::scoped_lock lock(mutex_);
+            failed_.insert(job.path);
+            ++failures_;
+        }
     }
 }
 
@@ -284,6 +311,7 @@ QByteArray DiskWriter::draftOf(Job& job) {
     } catch (const std::exception&) {
         const std::scoped_lock lock(mutex_);
         failed_.insert(job.path);
+        ++failures_;
         return {};
     }
 }

@@ -58,8 +58,16 @@ public:
         bool removed = false;
         QByteArray content;
     };
-    /// Nothing when neither is queued.
+    /// How many writes made on the writer's thread have failed there: a write queued before then may be
+    /// among them.
+    quint64 failures() const;
+    /// Whether the file's last write made on the writer's thread failed there, which its next write throws.
+    bool hasFailed(const QString& path) const;
+    /// Nothing when neither is queued. It makes a queued index's content, so it is for reads of its bytes.
     std::optional<Pending> pending(const QString& path) const;
+    /// Whether the file's queued removal or write is a removal, nothing when neither is queued; without
+    /// making a queued index's content.
+    std::optional<bool> queuedRemoval(const QString& path) const;
 
     /// For tests: held, queued writes wait until they are let go. Inline only.
     void hold(bool held);
@@ -96,7 +104,8 @@ private:
     void carryOut(Job& job);
     /// The job's draft, made and written now; empty for a job without one, or when that fails.
     QByteArray draftOf(Job& job);
-    bool hasQueued(const QString& path) const;
+    std::optional<Pending> find(const QString& path, bool withContent) const;
+    bool isQueued(const QString& path) const;
     void step(const char* kind, const QString& path);
     void syncFolders(const QSet<QString>& folders);
 
@@ -110,6 +119,7 @@ private:
     mutable std::mutex mutex_;
     /// Files whose last write made on the writer's thread failed there.
     QSet<QString> failed_;
+    quint64 failures_ = 0;
     std::condition_variable wake_;
     std::condition_variable done_;
     std::deque<Job> queue_;

@@ -45,8 +45,8 @@ std::optional<DiskWriter::Pending> Folder::pending(const QString& name) const {
 bool Folder::exists(const QString& name) const {
     if (!staysInside(name))
         return false;
-    if (const auto queued = pending(name))
-        return !queued->removed;
+    if (const auto removed = writer_ ? writer_->queuedRemoval(pathOf(name)) : std::nullopt)
+        return !*removed;
     return QFileInfo::exists(pathOf(name));
 }
 
@@ -122,7 +122,7 @@ void PrivateFolder::append(const QString& name, QByteArrayView content) {
 
 void PrivateFolder::remove(const QString& name, Removal when) {
     const QString path = pathOf(name);
-    if (const auto queued = pending(name); queued && queued->removed)
+    if (ownWriter_->queuedRemoval(path).value_or(false))
         return;
     // A removal behind the queue follows the file's own queued write there, so it need not wait for it.
     const bool behind = when == Removal::BehindQueued;

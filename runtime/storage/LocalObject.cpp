@@ -1,6 +1,4 @@
 #include "runtime/storage/LocalObject.h"
-#include <QElapsedTimer>
-#include <cstdio>
 
 #include "runtime/storage/Files.h"
 #include "runtime/storage/LocalObjects.h"
@@ -81,10 +79,14 @@ void LocalObject::clear(Removal when) {
 }
 
 void LocalObject::save() {
-    if (!saved_.hasChanged())
+    PrivateFolder& storage = service<Files>().storage();
+    // What the writer's thread failed to put in place is still to be saved, changed or not, and so is what
+    // failed here.
+    const bool owed = lastSaveFailed_ || (durability_ == Durability::Index &&
+                                          storage.writer().hasFailed(storage.pathOf(fileName_)));
+    if (!owed && !saved_.hasChanged())
         return;
     lastSaveFailed_ = true;
-    PrivateFolder& storage = service<Files>().storage();
     if (durability_ == Durability::Index) {
         // An index of a full cache takes more than a frame to serialise, so that is done where it is written.
         storage.replaceLater(fileName_,

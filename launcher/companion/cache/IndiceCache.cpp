@@ -124,7 +124,7 @@ int IndiceCache::conservarLosDelJuego() {
 bool IndiceCache::guardarIndice() {
     if (!cargado_)
         return false;
-    if (!cacheCambiado_)
+    if (!cacheCambiado_ && !carpeta_->fallida(ARCHIVO))
         return true;
     // A run killed after this write must not find records of files that the game's index forgets, so that
     // index goes to storage first, and a record whose file it lacks stays out until it has it.
@@ -133,8 +133,13 @@ bool IndiceCache::guardarIndice() {
         return false;
     if (delJuego)
         comprobar(entradasDe(*delJuego));
-    cacheCambiado_ = !porComprobar_.isEmpty();
-    return carpeta_->escribirIndice(ARCHIVO, texto());
+    const bool quedan = !porComprobar_.isEmpty();
+    // A write that fails leaves the file as it was, so the next call writes it again.
+    cacheCambiado_ = true;
+    if (!carpeta_->escribirIndice(ARCHIVO, texto()))
+        return false;
+    cacheCambiado_ = quedan;
+    return true;
 }
 
 QSet<QString> IndiceCache::comprobar(const rt::Dictionary::Entries& guardados) {

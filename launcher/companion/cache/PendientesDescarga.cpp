@@ -40,7 +40,7 @@ void PendientesDescarga::anunciar(const Archivo& archivo, const std::vector<Arch
     // Only a disk that falls a whole step behind makes this wait for it, which keeps the file's size.
     if (indexando_.size() + guardados_.size() >= MAX_GUARDADOS)
         carpeta_->esperarEscritos();
-    if (!carpeta_->escribiendo())
+    if (!carpeta_->escribiendo() && carpeta_->fallos() == fallosAlIndexar_)
         indexando_.clear();
     QList<Pendiente> despues;
     for (const Archivo& siguiente : siguientes)
@@ -78,6 +78,12 @@ bool PendientesDescarga::escribir(const QList<Pendiente>& pendientes, const QLis
 
 void PendientesDescarga::guardado(const Archivo& archivo) {
     guardados_ << pendienteDe(archivo);
+    fallosAntes_ = carpeta_->fallos();
+}
+
+void PendientesDescarga::indexados() {
+    indexando_ += std::exchange(guardados_, {});
+    fallosAlIndexar_ = fallosAntes_;
 }
 
 void PendientesDescarga::terminar() {

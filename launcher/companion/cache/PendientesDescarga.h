@@ -26,7 +26,7 @@ public:
     void anunciar(const Archivo& archivo, const std::vector<Archivo>& siguientes);
     void guardado(const Archivo& archivo);
     /// Both indexes in storage name what has been stored so far, once their writes are in place.
-    void indexados() { indexando_ += std::exchange(guardados_, {}); }
+    void indexados();
     /// Nothing is left to store: the file goes.
     void terminar();
 
@@ -61,6 +61,11 @@ private:
     /// Stored, and named by index writes that may still wait for the disk: a kill then leaves the old
     /// indexes, so the file in storage still names them.
     QList<Pendiente> indexando_;
+    /// Index writes that had failed on the storage's own thread when they were last queued: one that fails
+    /// after it leaves those files to the next writes, which name them too.
+    quint64 fallosAlIndexar_ = 0;
+    /// As they were before the indexes that name the last stored file were queued.
+    quint64 fallosAntes_ = 0;
     bool recuperado_ = false;
     /// An earlier run left the file, and it has been read.
     bool porBorrar_ = false;

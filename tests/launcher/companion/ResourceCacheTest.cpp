@@ -662,6 +662,25 @@ TEST_F(ResourceCache, TheIndexReadsBackAsItWasWritten) {
         EXPECT_EQ(piece<IndiceCache>().ficha(rels[i]), records[i]) << rels[i].toStdString();
 }
 
+// A write that the storage's own thread could not put in place shows at the next call, which is no write,
+// and the call after it writes the index, although no record has changed since.
+TEST_F(ResourceCache, AnIndexThatTheDiskRefusedIsWrittenAgain) {
+    list({line("a.png")});
+    play();
+    auto& index = piece<IndiceCache>();
+    index.poner("a.png", {10, 1700000000, md5});
+    heldByTheGame({"a.png"});
+    const QString path = storage().pathOf("cache/indice.json");
+    ASSERT_TRUE(QDir().mkpath(path + "/in/place"));
+    EXPECT_TRUE(index.guardarIndice());
+    ASSERT_TRUE(QDir(path).removeRecursively());
+
+    EXPECT_FALSE(index.guardarIndice());
+    EXPECT_TRUE(logged("caché: no se pudo guardar indice.json"));
+    EXPECT_TRUE(index.guardarIndice());
+    EXPECT_THAT(indexed(), ElementsAre("a.png"));
+}
+
 // The game keeps a file that it has fetched in memory until it writes its cache, so a run killed before then
 // must not find it in the launcher's index.
 TEST_F(ResourceCache, TheIndexLeavesOutAFileThatTheGameHasNotWrittenYet) {
@@ -1005,6 +1024,34 @@ TEST_F(ResourceCache, TheNoteOfStoredFilesStaysUntilTheIndexesThatNameThemAreOnT
     EXPECT_FALSE(onDisk());
     EXPECT_EQ(indexed().size(), 31);
     EXPECT_TRUE(named(lowerBase + "f29.png"));
+}
+
+// An index write that fails on the storage's own thread, with nobody to tell then, leaves what it was to name
+// in the note, which the next start adopts into both indexes.
+TEST_F(ResourceCache, TheNoteOfStoredFilesOutlastsAnIndexWriteThatFailed) {
+    const QString note = "cache/pendientes.json";
+    QStringList lines;
+    for (int i = 0; i < 30; ++i)
+        lines << line(rt::format("f{}.png", i));
+    list(lines);
+    preDownload(2);
+    const QString index = storage().pathOf("cache/indice.json");
+    ASSERT_TRUE(QDir().mkpath(index + "/in/place"));
+    play();
+    ASSERT_TRUE(waitForLine("TERMINADA (todo guardado): 31 archivos"));
+    const auto onDisk = rt::readFile(storage().pathOf(note));
+    ASSERT_TRUE(onDisk);
+    QStringList inTheNote;
+    for (const QJsonValue& entry : QJsonDocument::fromJson(*onDisk).array())
+        inTheNote << entry.toArray().at(2).toString();
+    for (int i = 0; i < 30; ++i)
+        EXPECT_TRUE(inTheNote.contains(rt::format("f{}.png", i))) << i;
+
+    ASSERT_TRUE(QDir(index).removeRecursively());
+    restart();
+    play();
+    EXPECT_TRUE(logged("30 pasan al índice de la caché"));
+    EXPECT_EQ(indexed().size(), 30);
 }
 
 } // namespace launcher

@@ -110,6 +110,53 @@ TEST_F(DurabilityTest, AnIndexMadeWhereItIsWrittenIsReadAtOnceAndAFailureThereSh
     storage().replaceLater("index", [] { return QByteArray("next"); });
     EXPECT_EQ(readFile(path), "next");
     EXPECT_EQ(QDir(rig.dataDirectory()).entryList(QDir::Files | QDir::Hidden), QStringList{"index"});
+
+    // So does a draft that cannot be put in place.
+    ASSERT_TRUE(QDir().mkpath(storage().pathOf("held/in/place")));
+    storage().replaceLater("held", [] { return QByteArray("never"); });
+    EXPECT_THROW(storage().replaceLater("held", [] { return QByteArray("next"); }), Error);
+    EXPECT_EQ(QDir(rig.dataDirectory()).entryList(QDir::Files | QDir::Hidden), QStringList{"index"});
+}
+
+// A save that the writer's thread could not put in place is owed, although the data has not changed since.
+TEST_F(DurabilityTest, AnIndexObjectThatTheDiskRefusedIsSavedAgain) {
+    Ref<LocalObject> index = rig.service<LocalObjects>().open("index");
+    index->setDurability(Durability::Index);
+    index->data()->insert("a", 1);
+    index->flush();
+    const QStringList files = QDir(rig.dataDirectory() + "/objects").entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const QString path = rig.dataDirectory() + "/objects/" + files[0];
+    ASSERT_TRUE(QFile::remove(path) && QDir().mkpath(path + "/in/place"));
+    index->data()->insert("b", 2);
+    index->flush();
+    ASSERT_TRUE(QDir(path).removeRecursively());
+
+    EXPECT_THROW(index->flush(), Error);
+    index->flush();
+    index = nullptr;
+    rig.restart();
+    const Ref<LocalObject> reread = rig.service<LocalObjects>().open("index");
+    EXPECT_EQ(reread->data()->value("b").toNumber(), 2);
+}
+
+// Whether a queued index is there needs none of its bytes, which at a full cache take long to make.
+TEST_F(DurabilityTest, AQueuedIndexIsMadeOnlyForAReadOfItsBytes) {
+    int made = 0;
+    writer().hold(true);
+    storage().replaceLater("index", [&made] {
+        ++made;
+        return QByteArray("made");
+    });
+    EXPECT_TRUE(storage().exists("index"));
+    storage().replace("objects/a", "cached", Durability::Batched);
+    storage().remove("index", Removal::BehindQueued);
+    EXPECT_FALSE(storage().exists("index"));
+    storage().remove("index", Removal::BehindQueued);
+    EXPECT_EQ(made, 0);
+    writer().hold(false);
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(QFileInfo::exists(storage().pathOf("index")));
 }
 
 TEST_F(DurabilityTest, AnyOtherUseOfAQueuedFileWaitsForIt) {
