@@ -59,11 +59,19 @@ void DiskWriter::replace(const QString& path, QByteArrayView content, Durability
         writeNow(path, content, false, made);
         addToBatch(path, made);
         break;
-    case Durability::Index:
-        // Even its draft waits for the thread: a write while that syncs could wait for the disk too.
-        replaceLater(
-            path, [bytes = content.toByteArray()] { return bytes; }, made);
+    case Durability::Index: {
+        // Its draft is written here, so that a full disk fails the call; an index too large for that is
+        // made and written with `replaceLater`.
+        // A draft that cannot be written leaves the batch for the next index.
+        QByteArray draft = writeDraft(directory_, content, false);
+        Job job = takeBatch();
+        job.path = path;
+        job.content = content.toByteArray();
+        job.draft = std::move(draft);
+        job.made = made;
+        enqueue(std::move(job));
         break;
+    }
     }
 }
 
@@ -105,6 +113,7 @@ DiskWriter::Job DiskWriter::takeBatch() {
 }
 
 void DiskWriter::enqueue(Job job) {
+    QByteArray needless;
     {
         const std::scoped_lock lock(mutex_);
         // A newer index of the same file, with nothing queued between them, makes the older one needless.
@@ -112,6 +121,7 @@ void DiskWriter::enqueue(Job job) {
             queue_.back().removals.unite(job.removals);
         } else if (!job.path.isEmpty() && !queue_.empty() && queue_.back().path == job.path) {
             Job& last = queue_.back();
+            needless = std::exchange(last.draft, job.draft);
             last.content = job.content;
             last.make = job.make;
             last.batch.unite(job.batch);
@@ -123,6 +133,8 @@ void DiskWriter::enqueue(Job job) {
         if (mode_ == Mode::Background && !thread_.joinable())
             thread_ = std::thread([this] { work(); });
     }
+    if (!needless.isEmpty())
+        removeDraft(needless);
     if (mode_ == Mode::Inline) {
         if (!held_)
             runQueued();
@@ -297,7 +309,7 @@ void DiskWriter::carryOut(Job& job) {
 
 QByteArray DiskWriter::draftOf(Job& job) {
     if (!job.make)
-        return {};
+        return job.draft;
     try {
         QByteArray content = job.make();
         Content made;

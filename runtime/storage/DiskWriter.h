@@ -16,9 +16,10 @@
 namespace rt {
 
 /// Does the writes of one private folder so that a power cut loses no more than a kill. A cache's index
-/// waits for a sync of its batched files, which takes the disk's time, so it goes to a thread of its own:
-/// there it is made, written as a draft, synced and renamed, and reads find its new content until it is in
-/// place. Other files are written on the calling thread, so that a full disk fails the call.
+/// waits for a sync of its batched files, which takes the disk's time, so it goes to a thread of its own to
+/// be synced and renamed, and reads find its new content until it is in place. Its draft is written on the
+/// calling thread, so that a full disk fails the call, but for an index too large to make within a frame,
+/// which is made and written there too.
 class DiskWriter {
 public:
     enum class Mode {
@@ -40,7 +41,7 @@ public:
 
     /// `made` are the folders that were made for this file, each of whose names its parent must keep.
     void replace(const QString& path, QByteArrayView content, Durability durability, const QStringList& made);
-    /// As `replace` with `Durability::Index`, which this is, for an index too large to make within a frame.
+    /// As `replace` with `Durability::Index`, for an index too large to make within a frame.
     /// Nobody can be told when an index's write fails on the writer's thread, so the next write of that file
     /// throws instead.
     void replaceLater(const QString& path, Content content, const QStringList& made);
@@ -81,6 +82,8 @@ private:
     struct Job {
         /// Empty for a sync of the batch alone.
         QString path;
+        /// Written on the calling thread, unless the job makes its content.
+        QByteArray draft;
         QByteArray content;
         /// Makes the content on the writer's thread, which writes the draft then.
         Content make;

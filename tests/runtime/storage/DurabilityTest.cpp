@@ -93,6 +93,14 @@ TEST_F(DurabilityTest, AQueuedIndexIsReadAtOnceAndReplacedByANewerOne) {
     EXPECT_EQ(QDir(rig.dataDirectory()).entryList(QDir::Files | QDir::Hidden), QStringList{"index"});
 }
 
+// A full disk shows where the index is written, so that its caller can make room or do without.
+TEST_F(DurabilityTest, AnIndexWhoseDraftCannotBeWrittenFailsTheCall) {
+    const QString nowhere = rig.dataDirectory() + "/missing";
+    DiskWriter writer(nowhere, DiskWriter::Mode::Inline);
+    EXPECT_THROW(writer.replace(nowhere + "/index", "a", Durability::Index, {}), Error);
+    EXPECT_FALSE(writer.busy());
+}
+
 // Nobody waits for an index made on the writer's thread, so its failure shows at its next write instead.
 TEST_F(DurabilityTest, AnIndexMadeWhereItIsWrittenIsReadAtOnceAndAFailureThereShowsNext) {
     const QString path = storage().pathOf("index");
