@@ -32,6 +32,11 @@ std::optional<QJsonArray> CarpetaCache::leerNota(const QString& nombre, qint64 m
     return leido.array();
 }
 
+void CarpetaCache::descartarNota(const QString& nombre, const QString& queEs, const rt::Error& error) {
+    registro_->paso(format("{}: {} está dañado ({}): se borra", queEs, nombre, error.message()));
+    borrar(nombre);
+}
+
 bool CarpetaCache::escribirBinario(const QString& nombre, const QByteArray& bytes,
                                    rt::Durability durabilidad) {
     return escribir(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "launcher/base/Pieza.h"
+#include "runtime/core/Error.h"
 #include "runtime/storage/DiskWriter.h"
 
 #include <QJsonArray>
@@ -22,6 +23,17 @@ public:
     /// A note of the app's own, a JSON array of no more than so many entries and bytes. Nothing when it is
     /// missing; throws when it is damaged.
     std::optional<QJsonArray> leerNota(const QString& nombre, qint64 maxBytes, qsizetype maxEntradas) const;
+    /// What `leer` makes of such a note. One that makes it throw is damaged: it is journalled as
+    /// "`queEs`: NAME está dañado (…): se borra", removed, and reads as nothing.
+    template <class Leer>
+    auto leerNotaSana(const QString& nombre, const QString& queEs, const Leer& leer) -> decltype(leer()) {
+        try {
+            return leer();
+        } catch (const rt::Error& error) {
+            descartarNota(nombre, queEs, error);
+            return std::nullopt;
+        }
+    }
     /// Both are false when they fail. A failed write is journalled. A cache's file is kept as `Batched`, and
     /// the file that names such files as `Index`, so that it never reaches the disk before them.
     bool escribirBinario(const QString& nombre, const QByteArray& bytes, rt::Durability durabilidad);
@@ -40,6 +52,7 @@ public:
     void esperarEscritos() const;
 
 private:
+    void descartarNota(const QString& nombre, const QString& queEs, const rt::Error& error);
     /// False, and journalled, when the write throws.
     bool escribir(const QString& nombre, const std::function<void()>& escritura);
 

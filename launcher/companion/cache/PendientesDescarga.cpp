@@ -114,14 +114,7 @@ void PendientesDescarga::recuperar() {
     if (recuperado_ || cacheJuego_->cacheBase().isEmpty())
         return;
     recuperado_ = true;
-    std::optional<QList<Pendiente>> pendientes;
-    try {
-        pendientes = leer();
-    } catch (const rt::Error& error) {
-        paso(format("descarga completa: {} está dañado ({}): se borra", ARCHIVO, error.message()));
-        carpeta_->borrar(ARCHIVO);
-        return;
-    }
+    const auto pendientes = carpeta_->leerNotaSana(ARCHIVO, "descarga completa", [this] { return leer(); });
     if (!pendientes)
         return;
     porBorrar_ = true;

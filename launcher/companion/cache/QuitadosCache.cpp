@@ -91,14 +91,7 @@ void QuitadosCache::recuperar() {
     if (recuperado_ || !delJuego || cacheJuego_->cacheBase().isEmpty())
         return;
     recuperado_ = true;
-    std::optional<QStringList> claves;
-    try {
-        claves = leer();
-    } catch (const rt::Error& error) {
-        paso(format("caché de recursos: {} está dañado ({}): se borra", ARCHIVO, error.message()));
-        carpeta_->borrar(ARCHIVO);
-        return;
-    }
+    const auto claves = carpeta_->leerNotaSana(ARCHIVO, "caché de recursos", [this] { return leer(); });
     if (!claves)
         return;
     int borrados = 0;

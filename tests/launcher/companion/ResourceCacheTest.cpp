@@ -164,13 +164,17 @@ protected:
               line("new.png", "10485760")});
     }
 
-    static QByteArray trimmableRecords() {
+    /// As an earlier run left them, with the disk so full that the next file loaded trims the cache.
+    void playNearlyFull() {
         const auto record = [](double size, int lastUse) { return QJsonArray{size * MEGA, lastUse, md5}; };
-        return QJsonDocument({{"used.png", record(30, 1)},
-                              {"old.png", record(30, 9)},
-                              {"mid.png", record(30, 10)},
-                              {"new.png", record(10, 11)}})
-            .toJson();
+        writePrivateFile("cache/indice.json", QJsonDocument({{"used.png", record(30, 1)},
+                                                             {"old.png", record(30, 9)},
+                                                             {"mid.png", record(30, 10)},
+                                                             {"new.png", record(10, 11)}})
+                                                  .toJson());
+        heldByTheGame(trimmableFiles);
+        play();
+        storage().simulateFreeSpace(qint64(250 * MEGA));
     }
 
     framework::ComponentSetting& settings() { return game().singleton<framework::ComponentSetting>(); }
@@ -403,10 +407,7 @@ TEST_F(ResourceCache, TheServerCanSwitchItOff) {
 
 TEST_F(ResourceCache, TrimmingTakesTheOldestAndSparesWhatIsInUse) {
     trimmable();
-    writePrivateFile("cache/indice.json", trimmableRecords());
-    heldByTheGame(trimmableFiles);
-    play();
-    storage().simulateFreeSpace(qint64(250 * MEGA));
+    playNearlyFull();
     load("used.png");
     EXPECT_TRUE(logged("límite 75.0 MB / 4000 archivos superado (4, 100.0 MB): quitados 2"));
     EXPECT_THAT(indexed(), ElementsAre("new.png", "used.png"));
@@ -707,10 +708,7 @@ TEST_F(ResourceCache, AKillBetweenAnyTwoWritesOfATrimHealsAtTheNextStart) {
         SCOPED_TRACE(rt::format("killed after {} writes", writes));
         kill();
         forgetTheCache();
-        writePrivateFile("cache/indice.json", trimmableRecords());
-        heldByTheGame(trimmableFiles);
-        play();
-        storage().simulateFreeSpace(qint64(250 * MEGA));
+        playNearlyFull();
         storage().simulateCutAfter(writes);
         load("used.png");
         kill();
@@ -744,10 +742,7 @@ TEST_F(ResourceCache, AKillBetweenAnyTwoWritesOfATrimHealsAtTheNextStart) {
 // waits for the disk, and the files must then still be there for the index that names them.
 TEST_F(ResourceCache, AKillWhileATrimsIndexWaitsForTheDiskLeavesNoFalseHit) {
     trimmable();
-    writePrivateFile("cache/indice.json", trimmableRecords());
-    heldByTheGame(trimmableFiles);
-    play();
-    storage().simulateFreeSpace(qint64(250 * MEGA));
+    playNearlyFull();
     storage().writer().hold(true);
     load("used.png");
     ASSERT_TRUE(logged("quitados 2"));
