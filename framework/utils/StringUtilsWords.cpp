@@ -97,9 +97,10 @@ QString StringUtils::supplant(const QString& text, const rt::Arguments& values) 
     QString result;
     qsizetype copied = 0;
     for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) {
-        if (!known.contains(match.captured(1)))
+        const auto value = known.constFind(match.capturedView(1));
+        if (value == known.end())
             continue;
-        result += text.mid(copied, match.capturedStart() - copied) + known[match.captured(1)].toString();
+        result += text.mid(copied, match.capturedStart() - copied) + value.value().toString();
         copied = match.capturedEnd();
     }
     return result + text.mid(copied);

@@ -14,39 +14,26 @@ Ref<Dictionary> Dictionary::create(Entries entries) {
     return Ref<Dictionary>::adopt(new Dictionary(std::move(entries)));
 }
 
-Dictionary::Dictionary(Entries entries) : Object(PlainData{}), entries_(std::move(entries)) {
-    for (const Value& value : std::as_const(entries_))
-        objects_ += value.isObject() ? 1 : 0;
-}
+Dictionary::Dictionary(Entries entries) : Object(PlainData{}), entries_(std::move(entries)) {}
 
 void Dictionary::insert(const QString& key, const Value& value) {
-    if (const auto entry = entries_.find(key); entry != entries_.end()) {
-        objects_ -= entry->isObject() ? 1 : 0;
-        *entry = value;
-    } else {
-        entries_.insert(key, value);
-    }
-    objects_ += value.isObject() ? 1 : 0;
+    entries_.insert(key, value);
     ++revision_;
 }
 
 void Dictionary::remove(const QString& key) {
-    const auto entry = entries_.find(key);
-    if (entry == entries_.end())
-        return;
-    objects_ -= entry->isObject() ? 1 : 0;
-    entries_.erase(entry);
-    ++revision_;
+    if (entries_.remove(key))
+        ++revision_;
 }
 
 void Dictionary::clear() {
     entries_.clear();
-    objects_ = 0;
     ++revision_;
 }
 
 std::optional<Value> Dictionary::dynamicMember(const QString& name) {
-    return contains(name) ? std::optional(value(name)) : std::nullopt;
+    const auto entry = entries_.constFind(name);
+    return entry != entries_.end() ? std::optional(entry.value()) : std::nullopt;
 }
 
 bool Dictionary::setDynamicMember(const QString& name, const Value& value) {

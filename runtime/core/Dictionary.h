@@ -2,7 +2,7 @@
 
 #include "runtime/core/Object.h"
 
-#include <QMap>
+#include "runtime/core/ValueMap.h"
 
 namespace rt {
 
@@ -10,7 +10,7 @@ namespace rt {
 /// to no domain, so it can be stored and outlive the game that made it.
 class Dictionary final : public Object {
 public:
-    using Entries = QMap<QString, Value>;
+    using Entries = ValueMap;
 
     static Ref<Dictionary> create(Entries entries = {});
 
@@ -24,11 +24,12 @@ public:
     int size() const { return static_cast<int>(entries_.size()); }
     /// Sorted, and a snapshot: the map may be changed while they are walked.
     QStringList keys() const { return entries_.keys(); }
+    /// A copy costs a step for each few dozen entries, and another thread may read it.
     const Entries& entries() const { return entries_; }
     /// Grows with every change, so that a store can tell cheaply whether there is anything to write.
     quint64 revision() const { return revision_; }
     /// Whether an entry holds an object, such as a nested dictionary: a walk for those may skip the rest.
-    bool holdsObjects() const { return objects_ > 0; }
+    bool holdsObjects() const { return entries_.holdsObjects(); }
 
 private:
     explicit Dictionary(Entries entries);
@@ -38,7 +39,6 @@ private:
 
     Entries entries_;
     quint64 revision_ = 0;
-    qsizetype objects_ = 0;
 };
 
 } // namespace rt

@@ -10,10 +10,10 @@ void Fingerprint::add(const Value& value) {
         // A game's large index holds only texts, and its walk would cost a step for each.
         if (!dictionary->holdsObjects())
             return;
-        for (const Value& item : dictionary->entries()) {
-            if (item.isObject())
-                add(item);
-        }
+        dictionary->entries().visitEntries([this](QAnyStringView, const ValueMap::TextView& item) {
+            if (item.value && item.value->isObject())
+                add(*item.value);
+        });
     } else if (const auto list = value.as<List>()) {
         // A list keeps no revision, so its items are remembered.
         lists_.emplace_back(list, list->items());

@@ -32,9 +32,9 @@ struct FrozenValue::Node {
     Kind kind = Kind::Plain;
     /// No object: an object of any kind but a dictionary or a list is stored as nothing.
     Value plain;
-    /// A dictionary without objects, which is most of the data in a large store and takes no nodes of its
-    /// own.
-    std::vector<std::pair<QString, Value>> plainEntries;
+    /// A dictionary without objects, which is most of the data in a large store: its entries are shared with
+    /// the original until it changes them, a few dozen at a time.
+    ValueMap plainEntries;
     /// A dictionary's keys, beside its values in `items`.
     std::vector<QString> keys;
     /// A list's items, or a dictionary's values.
@@ -55,9 +55,7 @@ FrozenValue::Node freeze(const Value& value, int depth) {
     if (const auto dictionary = value.as<Dictionary>()) {
         if (!dictionary->holdsObjects()) {
             node.kind = Node::Kind::PlainMap;
-            node.plainEntries.reserve(static_cast<std::size_t>(dictionary->size()));
-            for (const auto& [key, item] : dictionary->entries().asKeyValueRange())
-                node.plainEntries.emplace_back(key, item);
+            node.plainEntries = dictionary->entries();
             return node;
         }
         node.kind = Node::Kind::Map;
@@ -76,12 +74,21 @@ FrozenValue::Node freeze(const Value& value, int depth) {
     return node;
 }
 
+constexpr qsizetype TAG = 1;
+constexpr qsizetype COUNT = 4;
+
+/// What a text takes after its tag. Texts of a dictionary are Latin-1 or UTF-16, and a count of either is a
+/// count of 16-bit units.
+qsizetype sizeOfText(QAnyStringView text) {
+    return COUNT + text.size() * qsizetype{sizeof(QChar)};
+}
+
 /// What a value that is no object takes.
 qsizetype sizeOfPlain(const Value& value) {
-    constexpr qsizetype tag = 1;
-    constexpr qsizetype count = 4;
+    constexpr qsizetype tag = TAG;
+    constexpr qsizetype count = COUNT;
     if (value.isText())
-        return tag + count + value.toString().size() * qsizetype{sizeof(QChar)};
+        return tag + sizeOfText(value.toString());
     if (value.isBytes())
         return tag + count + value.toBytes().size();
     if (value.isNumber() || value.isDate())
@@ -91,19 +98,18 @@ qsizetype sizeOfPlain(const Value& value) {
 
 /// What a frozen value takes, so that its bytes are made without growing them time and again.
 qsizetype sizeOf(const FrozenValue::Node& node) {
-    constexpr qsizetype header = 1 + 4;
-    const auto key = [](const QString& text) { return 4 + text.size() * qsizetype{sizeof(QChar)}; };
-    qsizetype size = header;
+    qsizetype size = TAG + COUNT;
     switch (node.kind) {
     case FrozenValue::Node::Kind::Plain:
         return sizeOfPlain(node.plain);
     case FrozenValue::Node::Kind::PlainMap:
-        for (const auto& [name, item] : node.plainEntries)
-            size += key(name) + sizeOfPlain(item);
+        node.plainEntries.visitEntries([&](QAnyStringView key, const ValueMap::TextView& item) {
+            size += sizeOfText(key) + (item.value ? sizeOfPlain(*item.value) : TAG + sizeOfText(item.text));
+        });
         break;
     case FrozenValue::Node::Kind::Map:
         for (const QString& name : node.keys)
-            size += key(name);
+            size += sizeOfText(name);
         for (const auto& item : node.items)
             size += sizeOf(item);
         break;
@@ -130,12 +136,7 @@ public:
             value(node.plain, 0);
             break;
         case FrozenValue::Node::Kind::PlainMap:
-            put<quint8>(Map);
-            put<quint32>(node.plainEntries.size());
-            for (const auto& [key, item] : node.plainEntries) {
-                text(key);
-                value(item, 0);
-            }
+            entries(node.plainEntries, 0);
             break;
         case FrozenValue::Node::Kind::Map:
             put<quint8>(Map);
@@ -181,12 +182,7 @@ private:
         if (depth > MAX_DEPTH)
             throw nestedTooDeeply();
         if (const auto dictionary = container.as<Dictionary>()) {
-            put<quint8>(Map);
-            put<quint32>(dictionary->size());
-            for (const auto& [key, item] : dictionary->entries().asKeyValueRange()) {
-                text(key);
-                value(item, depth + 1);
-            }
+            entries(dictionary->entries(), depth + 1);
         } else if (const auto list = container.as<List>()) {
             put<quint8>(Sequence);
             put<quint32>(list->length());
@@ -197,10 +193,43 @@ private:
         }
     }
 
-    void text(const QString& text) {
+    /// Their items are `depth` deep.
+    void entries(const ValueMap& entries, int depth) {
+        put<quint8>(Map);
+        put<quint32>(entries.size());
+        entries.visitEntries([&](QAnyStringView key, const ValueMap::TextView& item) {
+            text(key);
+            if (item.value) {
+                value(*item.value, depth);
+            } else {
+                put<quint8>(Text);
+                text(item.text);
+            }
+        });
+    }
+
+    void text(QAnyStringView text) {
+        text.visit([this](auto view) { units(view); });
+    }
+
+    void units(QStringView text) {
         put<quint32>(text.size());
         if (!text.isEmpty())
-            qToLittleEndian<quint16>(text.constData(), text.size(), room(text.size() * sizeof(QChar)));
+            qToLittleEndian<quint16>(text.data(), text.size(), room(text.size() * qsizetype{sizeof(QChar)}));
+    }
+
+    void units(QLatin1StringView text) {
+        put<quint32>(text.size());
+        char* units = room(text.size() * qsizetype{sizeof(QChar)});
+        for (const char latin1 : text) {
+            *units++ = latin1;
+            *units++ = 0;
+        }
+    }
+
+    void units(QUtf8StringView text) {
+        const QString utf16 = text.toString();
+        units(QStringView(utf16));
     }
 
     template <class T>

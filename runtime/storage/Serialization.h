@@ -16,9 +16,9 @@ inline Value deepCopy(const Value& value) {
 }
 
 /// A value as it stands, which another thread may serialise while this one goes on changing the original.
-/// Dictionaries and lists are copied, but not the texts, bytes and dates in them, whose counts of references
-/// any thread may change. Sharing a dictionary's entries instead would cost more: the original would copy
-/// them all at its next change while the other thread still held them. Data that contains itself throws an
+/// A dictionary without objects shares its entries with the original, which copies a few dozen of them at
+/// its first change of each; lists and dictionaries that hold objects are copied, but not the texts, bytes
+/// and dates in them, whose counts of references any thread may change. Data that contains itself throws an
 /// Error, as it does in `serialize`.
 class FrozenValue {
 public:
