@@ -13,9 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!lista)
             return 0;
         double total = 0;
-        for (qsizetype i = 0; i < lista->entradas.size(); ++i) {
-            const auto& entrada = lista->entradas[i];
-            total += entrada.size + static_cast<double>(lista->rel(entrada).size() + lista->path(i).size());
+        for (qsizetype i = 0; i < lista->size(); ++i) {
+            total += lista->tamano(i) + static_cast<double>(lista->clave(i).size() + lista->md5(i).size() +
+                                                            lista->path(i).size());
+            if (i > 0)
+                total += lista->compararClaves(i - 1, i);
         }
         std::ignore = total;
     } catch (const rt::Error&) {

@@ -2,9 +2,9 @@
 #include "runtime/storage/FileIo.h"
 #include "tests/e2e/RealApp.h"
 #include "tests/support/PeakMemory.h"
+#include "tests/support/ResourceLists.h"
 #include "tests/support/Testing.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 
 namespace test {
@@ -85,20 +85,6 @@ TEST_F(RealCacheTest, AListOfMillionsStoresNothingAndTheMemoryStaysLow) {
     }
 }
 
-/// A list of that many entries whose `rel` has so many bytes, in folders of a file system's longest names.
-QByteArray listText(int entries, int pathBytes) {
-    QByteArray text = "QFCACHE1\tv777\n";
-    for (int i = 0; i < entries; ++i) {
-        QByteArray rel = QByteArray::number(i) + '/';
-        while (rel.size() < pathBytes)
-            rel += QByteArray(std::min<qsizetype>(200, pathBytes - rel.size() - 1), 'x') + '/';
-        rel.back() = 'p';
-        const QByteArray md5 = QCryptographicHash::hash(rel, QCryptographicHash::Md5).toHex();
-        text += rel + '\t' + md5 + '\t' + QByteArray::number(1000 + i) + '\n';
-    }
-    return text;
-}
-
 /// The held list, the versions that it adds to the game's table and the pre-download's queue, beside a start
 /// with the service's own small list.
 TEST_F(RealCacheTest, ALargeListCostsInProportionToItsText) {
@@ -128,7 +114,7 @@ TEST_F(RealCacheTest, ALargeListCostsInProportionToItsText) {
     // list costs more times its text.
     for (const auto [entries, pathBytes, times] :
          {Case{7'700, 4'000, 2.2}, Case{100'000, 273, 3.2}, Case{100'000, 40, 6.3}}) {
-        const QByteArray text = listText(entries, pathBytes);
+        const QByteArray text = resourceListText(entries, pathBytes);
         const QString name = rt::format("{} x {} bytes", entries, pathBytes);
         SCOPED_TRACE(name.toStdString());
         ASSERT_NO_FATAL_FAILURE(answerList(rt::zlibDeflate(text)));

@@ -96,7 +96,7 @@ void CacheRecursos::usarLista(ListaCache lista, const QString& motivo) {
     cacheLista_ = std::make_shared<ListaCache>(std::move(lista));
     cacheEstado_ = EstadoCache::Lista;
     paso(format("caché de recursos: lista {} ({}): {} archivos se pueden guardar en el móvil",
-                cacheLista_->version, motivo, cacheLista_->entradas.size()));
+                cacheLista_->version, motivo, cacheLista_->size()));
 }
 
 bool CacheRecursos::faltaInyectar() const {
@@ -148,12 +148,12 @@ void CacheRecursos::ponerVersiones() {
     const Millis inicio = now();
     const auto md5Dic = cacheJuego_->md5Dic();
     cacheLista_->ponerBase(cacheJuego_->cacheBase());
-    // The table and the list share each key's text and each version's.
-    versionesPuestas_.assign(static_cast<std::size_t>(cacheLista_->entradas.size()), false);
+    const ListaCache& lista = *cacheLista_;
+    versionesPuestas_.assign(static_cast<std::size_t>(lista.size()), false);
     qsizetype puestas = 0;
-    for (qsizetype i = 0; i < cacheLista_->entradas.size(); ++i) {
-        if (const auto& entrada = cacheLista_->entradas.at(i); !md5Dic->contains(entrada.clave)) {
-            md5Dic->insert(entrada.clave, entrada.md5);
+    for (qsizetype i = 0; i < lista.size(); ++i) {
+        if (const QString clave = lista.clave(i); !md5Dic->contains(clave)) {
+            md5Dic->insert(clave, lista.md5(i));
             versionesPuestas_[static_cast<std::size_t>(i)] = true;
             ++puestas;
         }
@@ -170,16 +170,15 @@ void CacheRecursos::ponerVersiones() {
     paso(format(
         "caché de recursos: versión puesta a {} archivos ({} ya la traían del sq) en {} ms · guardados en "
         "el móvil {} ({}){}",
-        puestas, cacheLista_->entradas.size() - puestas, now() - inicio, cacheArchivos(), mb(cacheTotal()),
-        resto));
+        puestas, lista.size() - puestas, now() - inicio, cacheArchivos(), mb(cacheTotal()), resto));
     if (indice_->guardarIndice())
         pendientes_->recuperados();
 }
 
 int CacheRecursos::quitarLosQueSobran() {
     auto sobrantes = indice_->fichas();
-    for (const auto& entrada : std::as_const(cacheLista_->entradas))
-        sobrantes.remove(cacheLista_->rel(entrada).toString());
+    for (qsizetype i = 0; i < cacheLista_->size(); ++i)
+        sobrantes.remove(cacheLista_->rel(i));
     uso_->quitarArchivos(sobrantes.keys());
     return static_cast<int>(sobrantes.size());
 }
@@ -242,9 +241,10 @@ void CacheRecursos::quitarVersiones() {
     try {
         const auto md5Dic = cacheJuego_->md5Dic();
         for (qsizetype i = 0; i < std::ssize(puestas); ++i) {
-            const auto& entrada = cacheLista_->entradas.at(i);
-            if (puestas[static_cast<std::size_t>(i)] && md5Dic->value(entrada.clave) == entrada.md5)
-                md5Dic->remove(entrada.clave);
+            if (!puestas[static_cast<std::size_t>(i)])
+                continue;
+            if (const QString clave = cacheLista_->clave(i); md5Dic->value(clave) == cacheLista_->md5(i))
+                md5Dic->remove(clave);
         }
     } catch (const rt::Error& error) {
         paso("caché: quitar versiones: " + error.message());

@@ -73,7 +73,7 @@ private:
     Usa<UsoCache> uso_{this};
 
     EstadoCache cacheEstado_ = EstadoCache::SinPedir;
-    /// One list, whoever holds it: a copy would keep every key twice once the list took another base.
+    /// One list, whoever holds it: a copy would cost its text again.
     std::shared_ptr<ListaCache> cacheLista_ = std::make_shared<ListaCache>();
     /// Grows when the player switches the cache off, so that an answer on its way is dropped.
     int apagados_ = 0;

@@ -20,65 +20,69 @@ void ColaDescarga::prepararDescarga() {
     base_ = base;
     baseMinusculas_ = base.toLower();
     lista_ = cacheRecursos_->listaCompartida();
-    delSq_ = delSq(base);
-    const auto yaGuardados = std::erase_if(
-        delSq_, [this](const DelSq& archivo) { return cacheJuego_->estaGuardado(archivo.clave); });
+    const qsizetype yaGuardados = ponerDelSq();
     listados_ = deLaLista();
     double bytes = 0;
     for (const int i : listados_)
-        bytes += lista_->entradas.at(i).size;
+        bytes += lista_->tamano(i);
 
     descT0_ = now();
     paso(format(
         "descarga completa: {} archivos por bajar ({} del sq + {} de la lista, {} sin contar los del sq) · "
         "{} ya guardados · cola hecha en {} ms",
         total(), delSq_.size(), listados_.size(), mb(bytes),
-        yaGuardados + std::ssize(lista_->entradas) - std::ssize(listados_), now() - inicio));
+        yaGuardados + lista_->size() - std::ssize(listados_), now() - inicio));
 }
 
-std::vector<ColaDescarga::DelSq> ColaDescarga::delSq(const QString& base) const {
+qsizetype ColaDescarga::ponerDelSq() {
     static const QRegularExpression version(R"(\A[0-9a-f]{32}\z)");
-    const QString baseMinusculas = base.toLower();
     const auto md5Dic = cacheJuego_->md5Dic();
     // The listed files come later, with their `rel`, which is what gets them into the index. Their keys,
     // in the table's order, are passed over as the walk through the table meets them.
     const std::vector<int> puestas = clavesPuestas();
     auto puesta = puestas.begin();
-    std::vector<DelSq> archivos;
+    textosSq_ = {};
+    delSq_.clear();
+    qsizetype yaGuardados = 0;
     for (const auto& [clave, valor] : md5Dic->entries().asKeyValueRange()) {
-        while (puesta != puestas.end() && lista_->entradas[*puesta].clave < clave)
+        while (puesta != puestas.end() && lista_->compararClave(*puesta, clave) < 0)
             ++puesta;
-        if (puesta != puestas.end() && lista_->entradas[*puesta].clave == clave)
+        if (puesta != puestas.end() && lista_->compararClave(*puesta, clave) == 0)
             continue;
         const QString md5 = valor.toString();
         const QString minusculas = clave.toLower();
-        if (version.match(md5).hasMatch() && minusculas.startsWith(baseMinusculas) &&
-            !minusculas.endsWith(u".sq") && !minusculas.endsWith(u".xml"))
-            archivos.push_back({clave, md5});
+        if (!version.match(md5).hasMatch() || !minusculas.startsWith(baseMinusculas_) ||
+            minusculas.endsWith(u".sq") || minusculas.endsWith(u".xml"))
+            continue;
+        if (cacheJuego_->estaGuardado(clave))
+            ++yaGuardados;
+        else
+            delSq_.push_back({textosSq_.anadir(clave), textosSq_.anadir(md5)});
     }
-    return archivos;
+    textosSq_.ajustar();
+    delSq_.shrink_to_fit();
+    return yaGuardados;
 }
 
 std::vector<int> ColaDescarga::clavesPuestas() const {
     std::vector<int> puestas;
-    for (int i = 0; i < lista_->entradas.size(); ++i) {
+    for (int i = 0; i < lista_->size(); ++i) {
         if (cacheRecursos_->esVersionPuesta(i))
             puestas.push_back(i);
     }
-    std::ranges::sort(puestas,
-                      [this](int a, int b) { return lista_->entradas[a].clave < lista_->entradas[b].clave; });
+    std::ranges::sort(puestas, [this](int a, int b) { return lista_->compararClaves(a, b) < 0; });
     return puestas;
 }
 
 std::vector<int> ColaDescarga::deLaLista() const {
     std::vector<int> listados;
-    for (int i = 0; i < lista_->entradas.size(); ++i) {
-        if (!cacheJuego_->estaGuardado(lista_->entradas[i].clave))
+    for (int i = 0; i < lista_->size(); ++i) {
+        if (!cacheJuego_->estaGuardado(lista_->clave(i)))
             listados.push_back(i);
     }
     std::ranges::stable_partition(listados, [this](int i) {
-        const QStringView rel = lista_->rel(lista_->entradas[i]);
-        return !rel.startsWith(u"equip/") && !rel.startsWith(u"equip_show/");
+        return !lista_->relEmpiezaPor(i, QLatin1StringView("equip/")) &&
+               !lista_->relEmpiezaPor(i, QLatin1StringView("equip_show/"));
     });
     return listados;
 }
@@ -86,12 +90,13 @@ std::vector<int> ColaDescarga::deLaLista() const {
 ColaDescarga::Archivo ColaDescarga::archivo(int posicion) const {
     if (posicion < std::ssize(delSq_)) {
         const DelSq& delSq = delSq_[posicion];
-        return {.origen = delSq.clave, .direccion = delSq.clave, .md5 = delSq.md5};
+        const QString clave = textosSq_.texto(delSq.clave);
+        return {.origen = clave, .direccion = clave, .md5 = textosSq_.texto(delSq.md5)};
     }
     const int listado = listados_[static_cast<std::size_t>(posicion) - delSq_.size()];
-    const auto& entrada = lista_->entradas[listado];
-    QString rel = lista_->rel(entrada).toString();
-    return {base_ + lista_->path(listado), baseMinusculas_ + rel, entrada.md5, entrada.size, std::move(rel)};
+    QString rel = lista_->rel(listado);
+    return {base_ + lista_->path(listado), baseMinusculas_ + rel, lista_->md5(listado),
+            lista_->tamano(listado), std::move(rel)};
 }
 
 std::optional<ColaDescarga::Archivo> ColaDescarga::siguiente() {

@@ -35,13 +35,15 @@ public:
     int segundos() const { return segundosDesde(*descT0_); }
 
 private:
-    /// A file of the game's checksum list: the key as the table writes it, and its version.
+    /// A file of the game's checksum list: the key as the table writes it, and its version, in the queue's
+    /// own strip of texts.
     struct DelSq {
-        QString clave;
-        QString md5;
+        TiraTextos::Trozo clave;
+        TiraTextos::Trozo md5;
     };
 
-    std::vector<DelSq> delSq(const QString& base) const;
+    /// Queues those that the game's cache does not hold yet, and answers how many it held.
+    qsizetype ponerDelSq();
     /// The places of the list's entries that gave the game's table their keys, in the table's order.
     std::vector<int> clavesPuestas() const;
     std::vector<int> deLaLista() const;
@@ -53,6 +55,7 @@ private:
     // The queue holds what the game's table and the list hold already, and makes each file's addresses as
     // it comes to it.
     QString base_;
+    TiraTextos textosSq_;
     std::vector<DelSq> delSq_;
     /// The list that the queue was made from, and the places in it of the files to fetch, in order. It is the
     /// held one, which a new resource base changes in place, so the addresses are made from the queue's base.

@@ -4,12 +4,10 @@
 #include "runtime/core/Conversions.h"
 #include "runtime/core/Error.h"
 
-#include <QStringDecoder>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
+#include <limits>
 
 namespace launcher {
 
@@ -19,6 +17,8 @@ namespace {
 /// hundred bytes come to some 15 MB.
 constexpr qsizetype MEGABYTE = 1024 * 1024;
 constexpr qsizetype MAX_LISTA = 32 * MEGABYTE;
+// Each text is found in the strip by 32 bits.
+static_assert(MAX_LISTA <= std::numeric_limits<std::uint32_t>::max());
 constexpr QByteArrayView CABECERA = "QFCACHE1";
 constexpr int MIN_VERSION = 4;
 constexpr int MIN_MD5 = 3;
@@ -37,40 +37,11 @@ double leerTamano(QByteArrayView campo) {
     return valor;
 }
 
-/// A resource base that fits, and most do, goes in front of `rel` in the text's own memory, and the key
-/// that it makes takes the place of `rel`. A key made beside its `rel` would not fit where the `rel` was,
-/// between the versions read with it, so a list of long paths would cost its text twice over for good.
-constexpr qsizetype SITIO_BASE = 64;
-
-/// The room is no larger than `rel` itself. A short `rel` that the base does not fit leaves a hole no larger
-/// than the room would have taken, of a size that later small texts fill, while room beyond its size would
-/// cost every entry of a list of many short paths more than its text.
-QString conSitioParaLaBase(QByteArrayView rel) {
-    QString texto;
-    // No text has more UTF-16 units than UTF-8 bytes.
-    texto.reserve(rel.size() + std::min(rel.size(), SITIO_BASE));
-    texto.resize(rel.size());
-    // Decoded where it stays, as the text would be read, with no passing copy for each of many entries.
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    texto.truncate(utf8.appendToBuffer(texto.data(), rel) - texto.constData());
-    return texto;
-}
-
-/// Puts the new base where the old one was, in place when there is room.
-void cambiarBase(QString& clave, qsizetype antigua, const QString& base) {
-    const qsizetype rel = clave.size() - antigua;
-    const qsizetype largo = base.size() + rel;
-    if (largo > clave.capacity()) {
-        clave = base + QStringView(clave).sliced(antigua).toString();
-        return;
-    }
-    if (largo > clave.size())
-        clave.resize(largo);
-    QChar* datos = clave.data();
-    std::memmove(datos + base.size(), datos + antigua, static_cast<std::size_t>(rel) * sizeof(QChar));
-    std::copy(base.cbegin(), base.cend(), datos);
-    clave.resize(largo);
+/// The characters of a field, as the list's text has them. Fields are mostly ASCII, which need no decoding.
+qsizetype caracteres(QByteArrayView campo) {
+    const bool ascii =
+        std::ranges::all_of(campo, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii ? campo.size() : TiraTextos::desdeUtf8(campo).size();
 }
 
 /// Reads the inflated list as it comes, a piece at a time, line by line. Of a line that runs on into the next
@@ -192,18 +163,14 @@ private:
         // A text of fewer bytes never has more characters.
         if (!valida_ || cuantos < 3 || campos[0].isEmpty() || campos[1].size() < MIN_MD5)
             return;
-        QString md5 = QString::fromUtf8(campos[1]);
-        if (md5.size() < MIN_MD5)
+        if (caracteres(campos[1]) < MIN_MD5)
             return;
         comprobarRuta(campos[0]);
         comprobarRuta(campos[3]);
-        ListaCache::Entrada& entrada = lista_.entradas.emplace_back();
-        entrada.clave = conSitioParaLaBase(campos[0]);
-        entrada.md5 = std::move(md5);
         const double size = leerTamano(campos[2]);
-        entrada.size = std::isfinite(size) && size > 0 ? size : 0;
+        lista_.anadir(campos[0], campos[1], std::isfinite(size) && size > 0 ? size : 0);
         if (!campos[3].isEmpty() && campos[3] != campos[0])
-            lista_.ponerPath(QString::fromUtf8(campos[3]));
+            lista_.ponerPath(campos[3]);
     }
 
     static void comprobarRuta(QByteArrayView ruta) {
@@ -232,26 +199,41 @@ private:
 } // namespace
 
 QString ListaCache::path(qsizetype posicion) const {
-    const auto otro = std::ranges::lower_bound(paths_, posicion, {}, &std::pair<qsizetype, QString>::first);
+    const auto otro = std::ranges::lower_bound(paths_, posicion, {}, &decltype(paths_)::value_type::first);
     if (otro != paths_.end() && otro->first == posicion)
-        return otro->second;
-    return rel(entradas.at(posicion)).toString();
+        return textosPaths_.texto(otro->second);
+    return rel(posicion);
 }
 
-void ListaCache::ponerPath(QString path) {
-    paths_.emplace_back(entradas.size() - 1, std::move(path));
+int ListaCache::compararClave(qsizetype posicion, QStringView clave) const {
+    // The key is the base, then `rel`: the base decides unless the other key begins with all of it.
+    const qsizetype enLaBase = std::min(base_.size(), clave.size());
+    if (const int orden = QStringView(base_).first(enLaBase).compare(clave.first(enLaBase)); orden != 0)
+        return orden;
+    if (clave.size() < base_.size())
+        return 1;
+    return textos_.comparar(relDe(posicion), clave.sliced(base_.size()));
 }
 
-void ListaCache::ponerBase(const QString& base) {
-    if (base == base_)
-        return;
-    for (Entrada& entrada : entradas)
-        cambiarBase(entrada.clave, base_.size(), base);
-    base_ = base;
+TiraTextos::Trozo ListaCache::md5De(qsizetype posicion) const {
+    const std::uint32_t fin = posicion + 1 < size() ? entrada(posicion + 1).rel : textos_.largo();
+    const std::uint32_t inicio = entrada(posicion).md5;
+    return {inicio, fin - inicio};
+}
+
+void ListaCache::anadir(QByteArrayView rel, QByteArrayView md5, double tamano) {
+    const std::uint32_t inicio = textos_.anadirUtf8(rel).inicio;
+    entradas_.append({inicio, textos_.anadirUtf8(md5).inicio, tamano});
+}
+
+void ListaCache::ponerPath(QByteArrayView path) {
+    paths_.emplace_back(entradas_.size() - 1, textosPaths_.anadirUtf8(path));
 }
 
 void ListaCache::ajustar() {
-    entradas.squeeze();
+    textos_.ajustar();
+    textosPaths_.ajustar();
+    entradas_.squeeze();
     paths_.shrink_to_fit();
 }
 

@@ -30,31 +30,34 @@ void UsoCache::empezar() {
 
 void UsoCache::seguir(const ListaCache& lista) {
     const Value cola = juego().instancia(clases::LOADER_MANAGER);
-    const std::size_t fin = std::min(cachePos_ + POR_LATIDO, static_cast<std::size_t>(lista.entradas.size()));
+    const std::size_t fin = std::min(cachePos_ + POR_LATIDO, static_cast<std::size_t>(lista.size()));
     for (std::size_t i = cachePos_; i < fin; ++i) {
-        const auto& entrada = lista.entradas[static_cast<qsizetype>(i)];
-        if (cola.call("isLoaded", {entrada.clave}).toBool())
-            apuntarUso(entrada, lista.rel(entrada).toString());
+        const auto posicion = static_cast<qsizetype>(i);
+        if (const QString clave = lista.clave(posicion); cola.call("isLoaded", {clave}).toBool())
+            apuntarUso(lista, posicion, clave);
     }
-    cachePos_ = fin < static_cast<std::size_t>(lista.entradas.size()) ? fin : 0;
+    cachePos_ = fin < static_cast<std::size_t>(lista.size()) ? fin : 0;
     if (cachePos_ == 0 && indice_->cacheCambiado())
         cerrarPasada();
 }
 
-void UsoCache::apuntarUso(const ListaCache::Entrada& entrada, const QString& rel) {
-    if (!cacheEnSesion_.contains(rel) && cacheAlEmpezar_.value(rel) == entrada.md5) {
+void UsoCache::apuntarUso(const ListaCache& lista, qsizetype posicion, const QString& clave) {
+    const QString rel = lista.rel(posicion);
+    const QString md5 = lista.md5(posicion);
+    const double size = lista.tamano(posicion);
+    if (!cacheEnSesion_.contains(rel) && cacheAlEmpezar_.value(rel) == md5) {
         ++cacheAciertos_;
-        cacheAhorrado_ += entrada.size;
+        cacheAhorrado_ += size;
     }
     cacheEnSesion_.insert(rel);
 
     const auto anterior = indice_->ficha(rel);
-    if (!anterior && !cacheJuego_->estaGuardado(entrada.clave))
+    if (!anterior && !cacheJuego_->estaGuardado(clave))
         return;
     if (!anterior)
         ++cacheNuevos_;
-    const double bytes = anterior && anterior->md5 == entrada.md5 ? anterior->bytes : entrada.size;
-    indice_->poner(rel, {bytes, wallTime().toSecsSinceEpoch(), entrada.md5});
+    const double bytes = anterior && anterior->md5 == md5 ? anterior->bytes : size;
+    indice_->poner(rel, {bytes, wallTime().toSecsSinceEpoch(), md5});
 }
 
 void UsoCache::cerrarPasada() {

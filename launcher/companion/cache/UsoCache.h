@@ -41,7 +41,7 @@ private:
         int archivos;
     };
 
-    void apuntarUso(const ListaCache::Entrada& entrada, const QString& rel);
+    void apuntarUso(const ListaCache& lista, qsizetype posicion, const QString& clave);
     void cerrarPasada();
     Limites limites() const;
     void recortarCache();

@@ -12,6 +12,7 @@
 #include "runtime/storage/LocalObjects.h"
 #include "tests/launcher_support/LauncherTest.h"
 #include "tests/support/PeakMemory.h"
+#include "tests/support/ResourceLists.h"
 #include "tests/support/TestDevice.h"
 #include "tests/support/TestTransport.h"
 
@@ -242,7 +243,7 @@ TEST(ResourceList, HoldsNoMoreEntriesThanTheBoundNorFieldsThanAnEntryHas) {
     };
     const auto full = read(lines(MAX_ENTRADAS_LISTA));
     ASSERT_TRUE(full);
-    EXPECT_EQ(std::ssize(full->entradas), MAX_ENTRADAS_LISTA);
+    EXPECT_EQ(full->size(), MAX_ENTRADAS_LISTA);
     EXPECT_EQ(full->version, "v001");
     EXPECT_THROW(read(lines(MAX_ENTRADAS_LISTA) + "ab\tab\t1"), rt::Error) << "Skipped lines count too.";
 
@@ -259,8 +260,8 @@ TEST(ResourceList, HoldsNoMoreEntriesThanTheBoundNorFieldsThanAnEntryHas) {
         rt::zlibDeflate("QFCACHE1\t" + version + "\tmore\t" + longName + "\nr\t" + longName + "\t1\tp"));
     ASSERT_TRUE(longLines);
     EXPECT_EQ(longLines->version, version);
-    ASSERT_EQ(longLines->entradas.size(), 1);
-    EXPECT_EQ(longLines->entradas[0].md5.size(), longName.size());
+    ASSERT_EQ(longLines->size(), 1);
+    EXPECT_EQ(longLines->md5(0).size(), longName.size());
     EXPECT_EQ(longLines->path(0), "p");
     EXPECT_THROW(read("r\t" + longName + "\t1\tp\tx\n"), rt::Error);
 }
@@ -275,7 +276,7 @@ TEST(ResourceList, TakesPathsAndVersionsUpToWhatAnyRealOneNeeds) {
     longest += QByteArray(MAX_RUTA - longest.size(), 'x');
     const auto held = read(QByteArray(MAX_VERSION, 'v'), longest, longest);
     ASSERT_TRUE(held);
-    EXPECT_EQ(held->rel(held->entradas.at(0)).size(), MAX_RUTA);
+    EXPECT_EQ(held->rel(0).size(), MAX_RUTA);
     EXPECT_EQ(held->path(0).size(), MAX_RUTA);
     // Characters, not bytes, as the shortest version counts them.
     EXPECT_TRUE(read(QString(MAX_VERSION, QChar(0xF1)).toUtf8(), "a", ""));
@@ -298,6 +299,63 @@ TEST(ResourceList, TakesPathsAndVersionsUpToWhatAnyRealOneNeeds) {
         }
     }
     EXPECT_FALSE(leerLista(rt::zlibDeflate(QByteArray(30'000'000, 'Q') + "\tv001\n"))) << "No header at all";
+}
+
+/// Texts of every kind, in a list whose characters all fit in Latin-1 and in one where some do not: each
+/// reads as the text would, and keys order as texts do, the resource base before `rel`.
+TEST(ResourceList, ReadsAndOrdersItsTextsAsTextsWould) {
+    const QByteArray latin1[] = {"b/a.png",
+                                 "\xC3\xB1"
+                                 "and\xC3\xBA.png",
+                                 "\xEF\xBB\xBF"
+                                 "bom",
+                                 "equip/x.png",
+                                 "equip_show/y.png",
+                                 "equipo/z.png",
+                                 "a",
+                                 "B"};
+    const QByteArray wider[] = {"\xE2\x82\xACuro.png", "\xF0\x9F\x98\x80.png", "bad\xFF.png"};
+    const QByteArray oddMd5 = "\xC3\xB1\xE2\x82\xAC"
+                              "x";
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "UTF-16" : "Latin-1");
+        QList<QByteArray> rels(std::begin(latin1), std::end(latin1));
+        if (wide)
+            rels.append(QList<QByteArray>(std::begin(wider), std::end(wider)));
+        QByteArray text = "QFCACHE1\tv001\n";
+        for (const QByteArray& rel : rels)
+            text +=
+                rel + '\t' + (wide && rel == rels.back() ? oddMd5 : md5.toLatin1()) + "\t7\tp/" + rel + '\n';
+        auto lista = leerLista(rt::zlibDeflate(text));
+        ASSERT_TRUE(lista);
+        ASSERT_EQ(lista->size(), rels.size());
+        EXPECT_EQ(lista->clave(0), "b/a.png") << "Without a base yet.";
+        lista->ponerBase(lowerBase);
+
+        // As the list's text reads, where no field is at its start.
+        const auto read = [](const QByteArray& field) { return QString::fromUtf8('\n' + field).sliced(1); };
+        QStringList keys;
+        for (const QByteArray& rel : rels)
+            keys << lowerBase + read(rel);
+        const auto sign = [](int order) { return (order > 0) - (order < 0); };
+        for (qsizetype i = 0; i < rels.size(); ++i) {
+            const QString rel = read(rels[i]);
+            SCOPED_TRACE(rel.toStdString());
+            EXPECT_EQ(lista->rel(i), rel);
+            EXPECT_EQ(lista->clave(i), keys[i]);
+            EXPECT_EQ(lista->path(i), "p/" + rel);
+            EXPECT_EQ(lista->md5(i), wide && i == rels.size() - 1 ? read(oddMd5) : md5);
+            EXPECT_EQ(lista->tamano(i), 7);
+            EXPECT_EQ(lista->relEmpiezaPor(i, QLatin1StringView("equip/")), rel.startsWith("equip/"));
+            for (qsizetype j = 0; j < rels.size(); ++j)
+                EXPECT_EQ(sign(lista->compararClaves(i, j)), sign(keys[i].compare(keys[j]))) << j;
+            for (const QString& other :
+                 keys + QStringList{"", "https://files.test/", lowerBase, lowerBase + "b",
+                                    lowerBase + "b/a.png/", "https://files.test/s/a"})
+                EXPECT_EQ(sign(lista->compararClave(i, other)), sign(keys[i].compare(other)))
+                    << other.toStdString();
+        }
+    }
 }
 
 /// Lists of the kind that a broken or hostile server sends: a few kilobytes that inflate into millions.
@@ -470,6 +528,25 @@ double heldMb() {
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / MEGA;
 #endif
+}
+
+/// Entries keep no text of their own: the list costs about its text, at the bound on entries as at the
+/// longest paths, and the resource base is not in every entry.
+TEST(ResourceList, CostsAboutItsText) {
+    for (const auto& [entries, pathBytes] : {std::pair(100'000, 40), std::pair(7'700, 4'000)}) {
+        const QByteArray text = test::resourceListText(entries, pathBytes);
+        const QByteArray sent = rt::zlibDeflate(text);
+        const double before = heldMb();
+        auto lista = leerLista(sent);
+        ASSERT_TRUE(lista);
+        lista->ponerBase(lowerBase);
+        const double cost = heldMb() - before;
+        const double textMb = static_cast<double>(text.size()) / MEGA;
+        RecordProperty(
+            rt::format("{} x {} bytes", entries, pathBytes).toStdString(),
+            qPrintable(rt::format("{} MB for {} MB of text", rt::toFixed(cost, 1), rt::toFixed(textMb, 1))));
+        EXPECT_LT(cost, 1.5 * textMb) << entries;
+    }
 }
 
 /// The held list takes a new resource base in place, and the queue, which goes on with the addresses that it
