@@ -109,11 +109,11 @@ TEST_F(RealCacheTest, ALargeListCostsInProportionToItsText) {
         /// The most that the list may cost, in times its text.
         double times;
     };
-    // Just above what they cost. Each entry costs the game's table a place of its own, its key and its
-    // version, which the list shares, some 350 bytes for a short path, and the list adds some 130: there the
-    // list costs more times its text.
+    // Just above what they cost. Each entry costs the game's table the characters of its key and version and
+    // a slot, and the list those of its `rel` and version again and a record: for a short path some 220 bytes
+    // against a line of some 80, so there the list costs most times its text.
     for (const auto [entries, pathBytes, times] :
-         {Case{7'700, 4'000, 2.2}, Case{100'000, 273, 3.2}, Case{100'000, 40, 6.3}}) {
+         {Case{7'700, 4'000, 2.2}, Case{100'000, 273, 2.5}, Case{100'000, 40, 3.1}}) {
         const QByteArray text = resourceListText(entries, pathBytes);
         const QString name = rt::format("{} x {} bytes", entries, pathBytes);
         SCOPED_TRACE(name.toStdString());
