@@ -90,8 +90,8 @@ TEST_F(RealCacheTest, AListOfMillionsStoresNothingAndTheMemoryStaysLow) {
 TEST_F(RealCacheTest, ALargeListCostsInProportionToItsText) {
     ASSERT_EQ(app.server.command(R"(ticket {"descarga": {"modo": 2, "maxMB": 300}})"), "ok");
     // What is freed is then given back, as without the instrumentation, though every block costs more: the
-    // list of short paths, whose entries are mostly small blocks, costs some 1.6 times as much.
-    const double instrumentation = INSTRUMENTED ? 1.7 : 1;
+    // list of short paths costs some 1.3 times as much.
+    const double instrumentation = INSTRUMENTED ? 1.5 : 1;
     if (INSTRUMENTED) {
         app.environment.insert("ASAN_OPTIONS",
                                app.environment.value("ASAN_OPTIONS") + ":quarantine_size_mb=0");
