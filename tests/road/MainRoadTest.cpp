@@ -1,10 +1,12 @@
 #include "launcher/shell/Recarga.h"
+#include "runtime/codec/Compression.h"
 #include "runtime/display/MovieClip.h"
 #include "tests/road/RoadTest.h"
 
 namespace test {
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 
 /// The files asked for once the ticket has been, in order.
@@ -116,6 +118,21 @@ TEST_F(RoadTest, ALaterRunDownloadsOnlyWhatHasNoDigestOrHasChanged) {
 
     server.resources().set("5.png", server.resources().file("ui/en_us/swf/army.swf").value());
     EXPECT_EQ(playAnotherRun(), uncached + QStringList{"5.png"});
+}
+
+/// The version goes back to the service as it came, a byte order mark at its start included, so that the
+/// service can answer that the saved list still holds.
+TEST_F(RoadTest, OffersTheSavedListsVersionAsTheServiceWroteIt) {
+    const QByteArray version = "\xEF\xBB\xBF"
+                               "v001";
+    server.webService().settings().cacheList = rt::zlibDeflate("QFCACHE1\t" + version + "\na.png\tabc\t1\n");
+    enterGame();
+    ASSERT_TRUE(logged("1 archivos se pueden guardar en el móvil"));
+    kill();
+    transport.forgetRequests();
+    enterGame();
+    // As the form carries it: decoded, the mark would not show.
+    EXPECT_THAT(transport.requests("/api/app/cache").back().body.split('&'), Contains("tengo=%EF%BB%BFv001"));
 }
 
 } // namespace

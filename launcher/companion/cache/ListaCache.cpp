@@ -151,7 +151,9 @@ private:
         // Four bytes of UTF-8 make one character at the most.
         if (campos[1].size() > qsizetype{4} * MAX_VERSION)
             throw versionLarga();
-        lista_.version = QString::fromUtf8(campos[1]);
+        // Read as every other field is: a byte order mark here is a character of the version, which goes back
+        // to the service as it came.
+        lista_.version = TiraTextos::desdeUtf8(campos[1]);
         if (lista_.version.size() > MAX_VERSION)
             throw versionLarga();
         valida_ = lista_.version.size() >= MIN_VERSION;

@@ -322,7 +322,7 @@ TEST(ResourceList, ReadsAndOrdersItsTextsAsTextsWould) {
         QList<QByteArray> rels(std::begin(latin1), std::end(latin1));
         if (wide)
             rels.append(QList<QByteArray>(std::begin(wider), std::end(wider)));
-        QByteArray text = "QFCACHE1\tv001\n";
+        QByteArray text = "QFCACHE1\t\xEF\xBB\xBFv001\n";
         for (const QByteArray& rel : rels)
             text +=
                 rel + '\t' + (wide && rel == rels.back() ? oddMd5 : md5.toLatin1()) + "\t7\tp/" + rel + '\n';
@@ -334,6 +334,7 @@ TEST(ResourceList, ReadsAndOrdersItsTextsAsTextsWould) {
 
         // As the list's text reads, where no field is at its start.
         const auto read = [](const QByteArray& field) { return QString::fromUtf8('\n' + field).sliced(1); };
+        EXPECT_EQ(lista->version, read("\xEF\xBB\xBFv001")) << "Posted back as it came.";
         QStringList keys;
         for (const QByteArray& rel : rels)
             keys << lowerBase + read(rel);
