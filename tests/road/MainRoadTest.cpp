@@ -120,12 +120,13 @@ TEST_F(RoadTest, ALaterRunDownloadsOnlyWhatHasNoDigestOrHasChanged) {
     EXPECT_EQ(playAnotherRun(), uncached + QStringList{"5.png"});
 }
 
-/// The version goes back to the service as it came, a byte order mark at its start included, so that the
-/// service can answer that the saved list still holds.
-TEST_F(RoadTest, OffersTheSavedListsVersionAsTheServiceWroteIt) {
+/// A list whose text begins with a byte order mark is read as UTF-8 text is, and its version goes back to the
+/// service as it came, a mark at its start included, so that the service can answer that it still holds.
+TEST_F(RoadTest, TakesAMarkedListAndOffersItsVersionAsTheServiceWroteIt) {
     const QByteArray version = "\xEF\xBB\xBF"
                                "v001";
-    server.webService().settings().cacheList = rt::zlibDeflate("QFCACHE1\t" + version + "\na.png\tabc\t1\n");
+    server.webService().settings().cacheList =
+        rt::zlibDeflate("\xEF\xBB\xBFQFCACHE1\t" + version + "\na.png\tabc\t1\n");
     enterGame();
     ASSERT_TRUE(logged("1 archivos se pueden guardar en el móvil"));
     kill();

@@ -20,6 +20,8 @@ constexpr qsizetype MAX_LISTA = 32 * MEGABYTE;
 // Each text is found in the strip by 32 bits.
 static_assert(MAX_LISTA <= std::numeric_limits<std::uint32_t>::max());
 constexpr QByteArrayView CABECERA = "QFCACHE1";
+/// A text may begin with a byte order mark, which is not part of its first line when it is read as UTF-8.
+constexpr QByteArrayView MARCA = "\xEF\xBB\xBF";
 constexpr int MIN_VERSION = 4;
 constexpr int MIN_MD5 = 3;
 constexpr int CAMPOS_ENTRADA = 4;
@@ -35,6 +37,10 @@ double leerTamano(QByteArrayView campo) {
     for (const char cifra : campo)
         valor = valor * 10 + (cifra - '0');
     return valor;
+}
+
+QByteArrayView sinMarca(QByteArrayView linea) {
+    return linea.startsWith(MARCA) ? linea.sliced(MARCA.size()) : linea;
 }
 
 /// The characters of a field, as the list's text has them. Fields are mostly ASCII, which need no decoding.
@@ -108,12 +114,13 @@ private:
 
     /// A header that runs on beyond its longest version is damaged, or no header at all.
     void tomarDeCabecera(QByteArrayView parte) {
-        constexpr qsizetype MAX_CABECERA = CABECERA.size() + 1 + qsizetype{4} * MAX_VERSION;
+        constexpr qsizetype MAX_CABECERA = MARCA.size() + CABECERA.size() + 1 + qsizetype{4} * MAX_VERSION;
         const qsizetype sitio = std::max<qsizetype>(0, MAX_CABECERA + 1 - resto_.size());
         resto_ += parte.first(std::min(parte.size(), sitio));
         if (resto_.size() <= MAX_CABECERA)
             return;
-        if (resto_.startsWith(CABECERA) && resto_.at(CABECERA.size()) == '\t')
+        if (const QByteArrayView cabecera = sinMarca(resto_);
+            cabecera.startsWith(CABECERA) && cabecera.at(CABECERA.size()) == '\t')
             throw versionLarga();
         restoCompleto_ = true;
     }
@@ -125,6 +132,8 @@ private:
     void leerLinea(QByteArrayView linea) {
         if (linea.isEmpty() && !enCabecera())
             return;
+        if (enCabecera())
+            linea = sinMarca(linea);
         // The header is cut after its version, an entry after its fourth field.
         const int maximo = enCabecera() ? 2 : CAMPOS_ENTRADA;
         Campos campos;

@@ -299,6 +299,9 @@ TEST(ResourceList, TakesPathsAndVersionsUpToWhatAnyRealOneNeeds) {
         }
     }
     EXPECT_FALSE(leerLista(rt::zlibDeflate(QByteArray(30'000'000, 'Q') + "\tv001\n"))) << "No header at all";
+    EXPECT_THROW(leerLista(rt::zlibDeflate("\xEF\xBB\xBFQFCACHE1\t" + QByteArray(30'000'000, 'v'))),
+                 rt::Error)
+        << "A header after a byte order mark";
 }
 
 /// Texts of every kind, in a list whose characters all fit in Latin-1 and in one where some do not: each
@@ -322,7 +325,8 @@ TEST(ResourceList, ReadsAndOrdersItsTextsAsTextsWould) {
         QList<QByteArray> rels(std::begin(latin1), std::end(latin1));
         if (wide)
             rels.append(QList<QByteArray>(std::begin(wider), std::end(wider)));
-        QByteArray text = "QFCACHE1\t\xEF\xBB\xBFv001\n";
+        // The mark that begins the text is not part of it, and the one that begins the version is.
+        QByteArray text = "\xEF\xBB\xBFQFCACHE1\t\xEF\xBB\xBFv001\n";
         for (const QByteArray& rel : rels)
             text +=
                 rel + '\t' + (wide && rel == rels.back() ? oddMd5 : md5.toLatin1()) + "\t7\tp/" + rel + '\n';
