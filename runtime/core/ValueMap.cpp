@@ -15,10 +15,12 @@ namespace {
 constexpr std::size_t MAX_SLOTS = 64;
 /// A chunk of long keys splits sooner, so that no copy of one is large.
 constexpr qsizetype MAX_BYTES = 256 * 1024;
-/// Longer texts, keys too, keep their own memory, which other holders of the text may share: remaking a chunk
-/// never copies them, and a chunk's bytes stay far below what its 32-bit places and 30-bit counts can reach.
+/// Longer texts keep their own memory, which other holders of the text may share.
 constexpr qsizetype MAX_PACKED_TEXT = 4096;
-static_assert(MAX_PACKED_TEXT * 2 * MAX_SLOTS * 4 < qsizetype{1} << 30);
+/// Longer keys keep their own memory too, so that remaking a chunk never copies them, and a chunk's bytes
+/// stay far below what its 32-bit places and 30-bit counts can reach. Paths of a file system's longest fit.
+constexpr qsizetype MAX_PACKED_KEY = 16 * 1024;
+static_assert((MAX_PACKED_TEXT + MAX_PACKED_KEY) * 2 * MAX_SLOTS * 4 < qsizetype{1} << 30);
 /// A chunk with fewer entries joins a neighbour or takes some of its entries.
 constexpr std::size_t MIN_SLOTS = MAX_SLOTS / 4;
 /// Below this, the bytes that slots no longer use are not worth making the chunk again.
@@ -121,7 +123,7 @@ int ValueMap::compare(QStringView key, const Chunk& chunk, Place place) {
 }
 
 ValueMap::Place ValueMap::keepKey(Chunk& chunk, QStringView key) {
-    if (key.size() <= MAX_PACKED_TEXT)
+    if (key.size() <= MAX_PACKED_KEY)
         return keepText(chunk, key);
     chunk.longKeys.push_back(key.toString());
     return {static_cast<quint32>(chunk.longKeys.size() - 1), 0, Place::Own};

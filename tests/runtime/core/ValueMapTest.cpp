@@ -37,7 +37,7 @@ QString keyOf(quint32 n) {
                                     QString::fromUtf8("\xF0\x9F\x98\x80"),
                                     QString::fromUtf8("\xEF\xBF\xBD"),
                                     QString(600, 'k'),
-                                    QString(5000, QChar(0x101))};
+                                    QString(20'000, QChar(0x101))};
     return QString::number(n % 5000) + tails[n % std::size(tails)];
 }
 
