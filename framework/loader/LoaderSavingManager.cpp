@@ -343,9 +343,11 @@ void LoaderSavingManager::applyUpdate(int fromv, int tov, const QStringList& upd
 }
 
 void LoaderSavingManager::removeMatching(const QStringList& patterns) {
+    // Made once: each key is made anew when listed. Those that an earlier pattern removed go again in vain.
+    const QStringList keys = files_->keys();
     for (const QString& address : patterns) {
         KeyPattern pattern(address);
-        for (const QString& key : files_->keys()) {
+        for (const QString& key : keys) {
             if (pattern.foundIn(key))
                 files_->remove(key);
         }

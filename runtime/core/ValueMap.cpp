@@ -17,17 +17,25 @@ constexpr std::size_t MAX_SLOTS = 64;
 constexpr qsizetype MAX_BYTES = 256 * 1024;
 /// Longer texts keep their own memory, which other holders of the text may share.
 constexpr qsizetype MAX_PACKED_TEXT = 4096;
-/// The most characters that a place can count.
-constexpr qsizetype MAX_UNITS = (qsizetype{1} << 30) - 1;
+/// Longer keys keep their own memory too, so that remaking a chunk never copies them, and a chunk's bytes
+/// stay far below what its 32-bit places and 30-bit counts can reach. Paths of a file system's longest fit.
+constexpr qsizetype MAX_PACKED_KEY = 16 * 1024;
+static_assert((MAX_PACKED_TEXT + MAX_PACKED_KEY) * 2 * MAX_SLOTS * 4 < qsizetype{1} << 30);
+/// A chunk with fewer entries joins a neighbour or takes some of its entries.
+constexpr std::size_t MIN_SLOTS = MAX_SLOTS / 4;
 /// Below this, the bytes that slots no longer use are not worth making the chunk again.
 constexpr qsizetype MIN_REMADE_BYTES = 4096;
+
+qsizetype liveBytes(const auto& chunk) {
+    return chunk.bytes.size() - chunk.deadBytes;
+}
 
 bool fitsLatin1(QStringView text) {
     return std::ranges::all_of(text, [](QChar unit) { return unit.unicode() < 0x100; });
 }
 
 Error tooLarge() {
-    return {"RangeError", errors::badArgument, "A key of the dictionary is too long."};
+    return {"RangeError", errors::badArgument, "An entry of the dictionary is too long."};
 }
 
 /// Grows by a quarter at a time rather than doubling: most chunks stop growing long before they split.
@@ -49,10 +57,16 @@ ValueMap::ValueMap(std::initializer_list<std::pair<QString, Value>> entries) {
 }
 
 QAnyStringView ValueMap::textAt(const Chunk& chunk, Place place) {
+    if (place.form == Place::Own)
+        return QStringView(chunk.longKeys[place.at]);
     const char* start = chunk.bytes.constData() + place.at;
     if (place.form == Place::Latin1)
         return QLatin1StringView(start, place.units);
     return QStringView(reinterpret_cast<const char16_t*>(start), place.units);
+}
+
+QString ValueMap::keyAt(const Chunk& chunk, Place place) {
+    return place.form == Place::Own ? chunk.longKeys[place.at] : textAt(chunk, place).toString();
 }
 
 Value ValueMap::valueAt(const Chunk& chunk, Place place) {
@@ -100,16 +114,23 @@ ValueMap::Chunk& ValueMap::writable(std::size_t chunk) {
 }
 
 int ValueMap::compare(QStringView key, const Chunk& chunk, Place place) {
+    if (place.form == Place::Own)
+        return key.compare(QStringView(chunk.longKeys[place.at]));
     const char* start = chunk.bytes.constData() + place.at;
     if (place.form == Place::Latin1)
         return key.compare(QLatin1StringView(start, place.units));
     return key.compare(QStringView(reinterpret_cast<const char16_t*>(start), place.units));
 }
 
+ValueMap::Place ValueMap::keepKey(Chunk& chunk, QStringView key) {
+    if (key.size() <= MAX_PACKED_KEY)
+        return keepText(chunk, key);
+    chunk.longKeys.push_back(key.toString());
+    return {static_cast<quint32>(chunk.longKeys.size() - 1), 0, Place::Own};
+}
+
 ValueMap::Place ValueMap::keepText(Chunk& chunk, QStringView text) {
     const qsizetype units = text.size();
-    if (units > MAX_UNITS)
-        throw tooLarge();
     if (fitsLatin1(text)) {
         const auto at = static_cast<quint32>(chunk.bytes.size());
         std::ranges::transform(text, room(chunk.bytes, units),
@@ -127,6 +148,10 @@ ValueMap::Place ValueMap::keepText(Chunk& chunk, QStringView text) {
 }
 
 ValueMap::Place ValueMap::copyText(const Chunk& from, Place place, Chunk& into) {
+    if (place.form == Place::Own) {
+        into.longKeys.push_back(from.longKeys[place.at]);
+        return {static_cast<quint32>(into.longKeys.size() - 1), 0, Place::Own};
+    }
     const qsizetype bytes = place.form == Place::Latin1 ? place.units : qsizetype{place.units} * 2;
     if (place.form == Place::Utf16 && into.bytes.size() % 2 != 0) {
         *room(into.bytes, 1) = 0;
@@ -150,6 +175,9 @@ ValueMap::Place ValueMap::keepValue(Chunk& chunk, const Value& value) {
 void ValueMap::release(Chunk& chunk, Place place) {
     if (place.form == Place::Held) {
         chunk.held[place.at] = Value();
+        ++chunk.deadHeld;
+    } else if (place.form == Place::Own) {
+        chunk.longKeys[place.at] = QString();
         ++chunk.deadHeld;
     } else {
         chunk.deadBytes += place.form == Place::Latin1 ? place.units : qsizetype{place.units} * 2;
@@ -206,7 +234,7 @@ void ValueMap::insert(QStringView key, const Value& value) {
         at = {chunks_.size() - 1, 0, false};
     }
     Chunk& chunk = writable(at.chunk);
-    const Slot slot{keepText(chunk, key), keepValue(chunk, value)};
+    const Slot slot{keepKey(chunk, key), keepValue(chunk, value)};
     chunk.slots.insert(chunk.slots.begin() + static_cast<std::ptrdiff_t>(at.slot), slot);
     ++size_;
     objects_ += value.isObject() ? 1 : 0;
@@ -247,30 +275,56 @@ void ValueMap::balance(std::size_t at) {
         chunks_.insert(place + 1, std::move(second));
         return;
     }
-    // A chunk left with a few entries joins a neighbour that has room for them.
-    if (count < MAX_SLOTS / 4 && chunks_.size() > 1) {
-        const std::size_t first = at + 1 < chunks_.size() ? at : at - 1;
-        const Chunk& left = *chunks_[first];
-        const Chunk& right = *chunks_[first + 1];
-        if (left.slots.size() + right.slots.size() <= MAX_SLOTS / 2) {
-            auto joined = remade(left, 0, left.slots.size());
-            copySlots(right, 0, right.slots.size(), *joined);
-            chunks_[first] = std::move(joined);
-            chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(first) + 1);
-            return;
-        }
-    }
+    if (count < MIN_SLOTS && chunks_.size() > 1 && evenOut(at + 1 < chunks_.size() ? at : at - 1))
+        return;
     const bool mostlyDeadBytes =
         chunk.bytes.size() >= MIN_REMADE_BYTES && chunk.deadBytes * 2 > chunk.bytes.size();
-    const bool mostlyDeadHeld = chunk.held.size() >= 8 && chunk.deadHeld * 2 > std::ssize(chunk.held);
+    const qsizetype held = std::ssize(chunk.held) + std::ssize(chunk.longKeys);
+    const bool mostlyDeadHeld = held >= 8 && chunk.deadHeld * 2 > held;
     if (mostlyDeadBytes || mostlyDeadHeld)
         chunks_[at] = remade(chunk, 0, count);
+}
+
+bool ValueMap::evenOut(std::size_t first) {
+    const Chunk& left = *chunks_[first];
+    const Chunk& right = *chunks_[first + 1];
+    const std::size_t count = left.slots.size() + right.slots.size();
+    if (count <= MAX_SLOTS / 2) {
+        // Entries so large that together they would split again stay apart, or each change would copy both.
+        if (liveBytes(left) + liveBytes(right) > MAX_BYTES)
+            return false;
+        auto joined = remade(left, 0, left.slots.size());
+        copySlots(right, 0, right.slots.size(), *joined);
+        chunks_[first] = std::move(joined);
+        chunks_.erase(chunks_.begin() + static_cast<std::ptrdiff_t>(first) + 1);
+        return true;
+    }
+    // Half of the pair each, so that both hold more than the fewest for a while.
+    const std::size_t half = count / 2;
+    const std::size_t leftCount = left.slots.size();
+    QExplicitlySharedDataPointer<Chunk> firstHalf;
+    QExplicitlySharedDataPointer<Chunk> secondHalf;
+    if (half <= leftCount) {
+        firstHalf = remade(left, 0, half);
+        secondHalf = remade(left, half, leftCount);
+        copySlots(right, 0, right.slots.size(), *secondHalf);
+    } else {
+        firstHalf = remade(left, 0, leftCount);
+        copySlots(right, 0, half - leftCount, *firstHalf);
+        secondHalf = remade(right, half - leftCount, right.slots.size());
+    }
+    chunks_[first] = std::move(firstHalf);
+    chunks_[first + 1] = std::move(secondHalf);
+    return true;
 }
 
 QStringList ValueMap::keys() const {
     QStringList keys;
     keys.reserve(size_);
-    visitEntries([&](QAnyStringView key, const TextView&) { keys.push_back(key.toString()); });
+    for (const auto& chunk : chunks_) {
+        for (const Slot& slot : chunk->slots)
+            keys.push_back(keyAt(*chunk, slot.key));
+    }
     return keys;
 }
 
@@ -294,7 +348,7 @@ bool ValueMap::operator==(const ValueMap& other) const {
 
 QString ValueMap::const_iterator::key() const {
     const Chunk& chunk = *map_->chunks_[chunk_];
-    return textAt(chunk, chunk.slots[slot_].key).toString();
+    return keyAt(chunk, chunk.slots[slot_].key);
 }
 
 Value ValueMap::const_iterator::value() const {

@@ -21,9 +21,10 @@ namespace rt {
 /// The entries lie in sorted chunks of a few dozen, which copies of the map share until one of them changes
 /// a chunk: a copy costs a step for each chunk, not for each entry, and the first change after it copies one
 /// chunk. So another thread may read a copy of a large map while this one goes on changing it. Keys and
-/// short texts are kept as their characters in the chunk's own bytes (one byte each when they fit Latin-1),
-/// not as a text object each, so an entry costs little more than its characters. What is read out is made
-/// anew: `value` and the iterators hand out values, not references into the map.
+/// texts of up to a few thousand characters are kept as their characters in the chunk's own bytes (one byte
+/// each when they fit Latin-1), not as a text object each, so an entry costs little more than its characters.
+/// What is read out is made anew: `value` and the iterators hand out values, not references into the map, and
+/// a walk that changes the map must walk a copy.
 class ValueMap {
     struct Chunk;
 
@@ -44,6 +45,8 @@ public:
 
     /// Whether an entry holds an object, such as a nested dictionary: a walk for those may skip the rest.
     bool holdsObjects() const { return objects_ > 0; }
+    /// For tests of the balancing.
+    std::size_t chunkCount() const { return chunks_.size(); }
 
     QStringList keys() const;
     QList<Value> values() const;
@@ -146,10 +149,10 @@ public:
     KeyValueRange asKeyValueRange() const { return KeyValueRange(*this); }
 
 private:
-    /// Where a key or a value is: characters in the chunk's bytes, or a value of the chunk's `held`. Keys are
-    /// always characters.
+    /// Where a key or a value is: characters in the chunk's bytes, a value of the chunk's `held`, or a long
+    /// key of its `longKeys`.
     struct Place {
-        enum Form : quint32 { Latin1, Utf16, Held };
+        enum Form : quint32 { Latin1, Utf16, Held, Own };
         quint32 at = 0;
         quint32 units : 30 = 0;
         quint32 form : 2 = Held;
@@ -166,8 +169,10 @@ private:
     };
 
     static QAnyStringView textAt(const Chunk& chunk, Place place);
+    static QString keyAt(const Chunk& chunk, Place place);
     static Value valueAt(const Chunk& chunk, Place place);
     static int compare(QStringView key, const Chunk& chunk, Place place);
+    static Place keepKey(Chunk& chunk, QStringView key);
     static Place keepText(Chunk& chunk, QStringView text);
     static Place copyText(const Chunk& from, Place place, Chunk& into);
     static Place keepValue(Chunk& chunk, const Value& value);
@@ -182,6 +187,9 @@ private:
     Chunk& writable(std::size_t chunk);
     /// Keeps every chunk between a few and a few dozen entries, and mostly made of what its slots point to.
     void balance(std::size_t chunk);
+    /// Joins a chunk of few entries and the next, or shares their entries out between them; false when they
+    /// are left as they are.
+    bool evenOut(std::size_t first);
 
     std::vector<QExplicitlySharedDataPointer<Chunk>> chunks_;
     qsizetype size_ = 0;
@@ -193,8 +201,9 @@ struct ValueMap::Chunk : QSharedData {
     std::vector<Slot> slots;
     QByteArray bytes;
     std::vector<Value> held;
-    /// What slots no longer point to, of the bytes and of `held`, so that the chunk is made again once
-    /// they would be most of it.
+    std::vector<QString> longKeys;
+    /// What slots no longer point to, of the bytes and of `held` and `longKeys`, so that the chunk is made
+    /// again once they would be most of it.
     qsizetype deadBytes = 0;
     qsizetype deadHeld = 0;
 };

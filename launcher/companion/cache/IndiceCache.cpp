@@ -21,9 +21,6 @@ constexpr qint64 SEGUNDOS_SIN_USO = 30 * 24 * 60 * 60;
 constexpr double ENTERO_EXACTO = 9007199254740992.0;
 /// Few enough that making one again costs little, and enough that a write of a full cache joins few texts.
 constexpr qsizetype POR_BLOQUE = 256;
-/// Looking up each record costs a walk down the game's index, so for many of them one walk along it is
-/// cheaper.
-constexpr qsizetype BUSQUEDAS_POR_RECORRIDO = 16;
 
 bool sinEscapes(const QByteArray& texto) {
     return std::ranges::none_of(texto, [](char letra) {
@@ -161,24 +158,14 @@ QSet<QString> IndiceCache::comprobar(const rt::Dictionary::Entries& guardados) {
 }
 
 QSet<QString> IndiceCache::faltanEn(const rt::Dictionary::Entries& guardados) const {
+    // A lookup makes no text but the value that it finds, and a walk along the game's index makes every key
+    // and value in it: even for all the records of a full cache, one lookup each costs less.
     QSet<QString> faltan;
-    if (porComprobar_.size() * BUSQUEDAS_POR_RECORRIDO < guardados.size()) {
-        for (const QString& rel : porComprobar_) {
-            if (const auto guardado = guardados.constFind(claveDe(rel));
-                guardado == guardados.cend() || !guardado->toBool())
-                faltan.insert(rel);
-        }
-        return faltan;
+    for (const QString& rel : porComprobar_) {
+        if (const auto guardado = guardados.constFind(claveDe(rel));
+            guardado == guardados.cend() || !guardado->toBool())
+            faltan.insert(rel);
     }
-    QMultiHash<QString, QString> porClave;
-    for (const QString& rel : porComprobar_)
-        porClave.insert(claveDe(rel), rel);
-    for (auto guardado = guardados.cbegin(); guardado != guardados.cend(); ++guardado) {
-        if (guardado->toBool())
-            porClave.remove(guardado.key());
-    }
-    for (const QString& rel : std::as_const(porClave))
-        faltan.insert(rel);
     return faltan;
 }
 

@@ -1,4 +1,5 @@
 #include "runtime/core/ValueMap.h"
+#include "runtime/core/Conversions.h"
 #include "runtime/core/Dictionary.h"
 #include "tests/support/Testing.h"
 
@@ -27,7 +28,7 @@ void expectSame(const ValueMap& map, const Model& model) {
 }
 
 /// Keys of Latin-1, of wider characters and of characters on both sides of the surrogates, whose order by
-/// code point differs from QString's.
+/// code point differs from QString's, and keys too long to pack.
 QString keyOf(quint32 n) {
     static const QString tails[] = {"",
                                     "é",
@@ -35,7 +36,8 @@ QString keyOf(quint32 n) {
                                     "Ā",
                                     QString::fromUtf8("\xF0\x9F\x98\x80"),
                                     QString::fromUtf8("\xEF\xBF\xBD"),
-                                    QString(600, 'k')};
+                                    QString(600, 'k'),
+                                    QString(20'000, QChar(0x101))};
     return QString::number(n % 5000) + tails[n % std::size(tails)];
 }
 
@@ -115,6 +117,67 @@ TEST(ValueMap, ACopyKeepsWhatItWasWhateverTheOriginalDoesAndTheOtherWayRound) {
     EXPECT_NE(copy, original);
     original.clear();
     EXPECT_EQ(copy.size(), std::ssize(model) + 1);
+}
+
+QString orderedKey(int n) {
+    return "k" + QString::number(n).rightJustified(6, u'0');
+}
+
+// A game that empties its table but for a few entries here and there leaves no chunk holding one entry in
+// room for dozens.
+TEST(ValueMap, EntriesThatGoLeaveChunksInProportionToThoseThatStay) {
+    constexpr int RUN = 64;
+    constexpr int RUNS = 500;
+    ValueMap map;
+    Model model;
+    for (int n = 0; n < RUN * RUNS; ++n)
+        map.insert(orderedKey(n), n);
+    for (int n = 0; n < RUN * RUNS; ++n) {
+        if (n % RUN == 0)
+            model[orderedKey(n)] = n;
+        else
+            ASSERT_TRUE(map.remove(orderedKey(n)));
+    }
+    ASSERT_NO_FATAL_FAILURE(expectSame(map, model));
+    EXPECT_LE(map.chunkCount(), RUNS / 16 + 1);
+}
+
+// Entries of thousands of characters fill a chunk with few of them: two such chunks that joined would split
+// at the next change, and copy both again at each.
+TEST(ValueMap, ChunksOfLargeEntriesDoNotJoinToSplitAgain) {
+    const QString wide(4000, QChar(0x101));
+    ValueMap map;
+    Model model;
+    std::size_t chunks = 0;
+    for (int n = 0; n < 300; ++n) {
+        map.insert(wide + orderedKey(n), wide);
+        model[wide + orderedKey(n)] = wide;
+        ASSERT_GE(map.chunkCount(), chunks) << n;
+        chunks = map.chunkCount();
+    }
+    ASSERT_NO_FATAL_FAILURE(expectSame(map, model));
+}
+
+// However long a key is, remaking its chunk, as the changes of its neighbours do, does not copy its
+// characters.
+TEST(ValueMap, ALongKeyIsKeptOnceHoweverItsNeighboursChange) {
+    const QString longKey = QString(100'000, 'm') + QString::fromUtf8("é");
+    ValueMap map{{longKey, 1}};
+    const QString before = map.constFind(longKey).key();
+    for (int n = 0; n < 1000; ++n) {
+        map.insert(orderedKey(n % 70), n);
+        if (n % 3 == 0)
+            map.remove(orderedKey((n + 35) % 70));
+    }
+    map.insert(longKey, "again");
+    ValueMap copy = map;
+    copy.insert(u"z", 1);
+    const QString after = copy.constFind(longKey).key();
+    EXPECT_EQ(after, longKey);
+    EXPECT_EQ(after.constData(), before.constData());
+    EXPECT_EQ(copy.value(longKey), "again");
+    EXPECT_EQ(map.keys().first(), orderedKey(0));
+    EXPECT_EQ(map.keys().last(), longKey);
 }
 
 TEST(ValueMap, ListsAndLooksUpAsAMapOfTexts) {
